@@ -1,0 +1,5 @@
+#include "app/GameScene.h"
+
+namespace GameScene {
+void Build() {}
+}  // namespace GameScene
