@@ -38,6 +38,12 @@ Store& S() {
 
 json EmptyData() { return json{{kInts, json::object()}, {kFloats, json::object()}, {kStrings, json::object()}}; }
 
+bool FitsInt(const json& value) {
+  if (value.is_number_unsigned()) return value.get<unsigned long long>() <= std::numeric_limits<int>::max();
+  return value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
+         value.get<long long>() <= std::numeric_limits<int>::max();
+}
+
 bool HasShape(const json& data) {
   if (!data.is_object()) return false;
   for (const char* section : kSections) {
@@ -46,11 +52,9 @@ bool HasShape(const json& data) {
     if (!values.is_object()) return false;
     for (const auto& [key, value] : values.items()) {
       const std::string_view name = section;
-      const bool ok = name == kInts
-                          ? value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
-                                value.get<long long>() <= std::numeric_limits<int>::max()
+      const bool ok = name == kInts     ? FitsInt(value)
                       : name == kFloats ? value.is_number()
-                                           : value.is_string();
+                                        : value.is_string();
       if (!ok) return false;
     }
   }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "PlatformFixture.h"
@@ -103,6 +105,7 @@ TEST_F(PlatformTest, DamagedPrefsAreSetAsideAndTheStoreStartsEmpty) {
       R"({"ints": {"a": "1"}})",
       R"({"ints": {"a": 1.5}})",
       R"({"ints": {"a": 4294967296}})",
+      R"({"ints": {"a": 18446744073709551615}})",
       R"({"floats": {"a": "x"}})",
       R"({"strings": {"a": 1}})",
       R"({"strings": ["a"]})",

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 #include "PlatformFixture.h"
 #include "engine/platform/SystemInfo.h"
