@@ -1,0 +1,301 @@
+#include "engine/text/TextShaper.h"
+
+#include <hb.h>
+#include <unicode/ubidi.h>
+
+#include <algorithm>
+
+namespace text {
+
+char32_t DecodeUtf8(std::string_view text, std::uint32_t& at) {
+  const auto byte = [&](std::uint32_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  int length = 0;
+  char32_t cp = 0;
+  if (lead < 0x80) {
+    ++at;
+    return lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    cp = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    cp = lead & 0x07;
+  } else {
+    ++at;
+    return 0xFFFD;
+  }
+  if (at + length > text.size()) {
+    ++at;
+    return 0xFFFD;
+  }
+  for (int i = 1; i < length; ++i) {
+    const unsigned char next = byte(at + i);
+    if ((next & 0xC0) != 0x80) {
+      ++at;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  at += length;
+  return cp;
+}
+
+namespace {
+
+// Characters that can only be laid out by the bidi algorithm: right-to-left letters and the
+// explicit direction controls. Text without them is left to right throughout.
+bool NeedsBidi(char32_t c) {
+  return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
+         (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F || c == 0x061C ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool IsMark(hb_unicode_funcs_t* ufuncs, char32_t c) {
+  switch (hb_unicode_general_category(ufuncs, c)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsJoinerOrSelector(char32_t c) {
+  return c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+bool IsLetter(hb_unicode_funcs_t* ufuncs, char32_t c) {
+  return hb_unicode_general_category(ufuncs, c) == HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER;
+}
+
+bool IsNeutralScript(int script) {
+  return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+}
+
+// Characters a face need not have for the cluster to be its: they are drawn as nothing.
+bool IgnoredForCoverage(char32_t c) { return IsJoinerOrSelector(c) || c < 0x20 || c == 0x200B; }
+
+}  // namespace
+
+TextShaper::TextShaper(FontRegistry& fonts) : fonts_(fonts), buffer_(hb_buffer_create()) {}
+
+TextShaper::~TextShaper() {
+  hb_buffer_destroy(buffer_);
+  if (bidi_ != nullptr) ubidi_close(bidi_);
+}
+
+std::vector<FontRef> TextShaper::FallbackChain(const TextSettings& settings, bool bold) {
+  std::vector<FontRef> chain;
+  auto add = [&](const FontRef& font) {
+    if (!font) return;
+    FontRef face = bold ? fonts_.Bold(font) : font;
+    if (std::find(chain.begin(), chain.end(), face) == chain.end()) chain.push_back(std::move(face));
+  };
+  add(settings.font);
+  if (settings.font) {
+    for (const FontRef& f : settings.font->fallbacks()) add(f);
+  }
+  for (const FontRef& f : settings.fallbacks) add(f);
+  for (const FontRef& f : fonts_.globalFallbacks()) add(f);
+  return chain;
+}
+
+void TextShaper::ResolveLevels(std::string_view text, TextDirection direction, std::uint8_t& baseLevel) {
+  const std::size_t count = chars_.size();
+  levels_.assign(count, direction == TextDirection::RightToLeft ? 1 : 0);
+  baseLevel = levels_.empty() ? (direction == TextDirection::RightToLeft ? 1 : 0) : levels_[0];
+  const bool any = std::any_of(chars_.begin(), chars_.end(), NeedsBidi);
+  if (!any && direction != TextDirection::RightToLeft) return;
+
+  utf16_.clear();
+  utf16Owner_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    const char32_t c = chars_[i];
+    if (c >= 0x10000) {
+      utf16_.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      utf16_.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+      utf16Owner_.push_back(static_cast<std::uint32_t>(i));
+      utf16Owner_.push_back(static_cast<std::uint32_t>(i));
+    } else {
+      utf16_.push_back(static_cast<char16_t>(c));
+      utf16Owner_.push_back(static_cast<std::uint32_t>(i));
+    }
+  }
+  (void)text;
+  if (bidi_ == nullptr) bidi_ = ubidi_open();
+  UErrorCode status = U_ZERO_ERROR;
+  const UBiDiLevel paraLevel = direction == TextDirection::Auto          ? UBIDI_DEFAULT_LTR
+                               : direction == TextDirection::RightToLeft ? 1
+                                                                         : 0;
+  ubidi_setPara(bidi_, reinterpret_cast<const UChar*>(utf16_.data()), static_cast<int32_t>(utf16_.size()),
+                paraLevel, nullptr, &status);
+  if (U_FAILURE(status)) return;
+  const UBiDiLevel* levels = ubidi_getLevels(bidi_, &status);
+  if (U_FAILURE(status) || levels == nullptr) return;
+  baseLevel = ubidi_getParaLevel(bidi_);
+  for (std::size_t u = 0; u < utf16_.size(); ++u) levels_[utf16Owner_[u]] = levels[u];
+}
+
+ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t start, std::uint32_t end,
+                                           const TextSettings& settings) {
+  ShapedParagraph paragraph;
+  paragraph.start = start;
+  paragraph.end = end;
+
+  chars_.clear();
+  offsets_.clear();
+  for (std::uint32_t at = start; at < end;) {
+    offsets_.push_back(at);
+    chars_.push_back(DecodeUtf8(text, at));
+  }
+  const std::size_t count = chars_.size();
+  ResolveLevels(text, settings.direction, paragraph.baseLevel);
+  if (count == 0) return paragraph;
+
+  hb_unicode_funcs_t* ufuncs = hb_unicode_funcs_get_default();
+  // Neutral characters (spaces, digits, punctuation) join the script of the text around them, so
+  // "Привет, мир" is one run and a space never splits a word from its font.
+  scripts_.resize(count);
+  int last = HB_SCRIPT_INVALID;
+  for (std::size_t i = 0; i < count; ++i) {
+    const int script = hb_unicode_script(ufuncs, chars_[i]);
+    scripts_[i] = IsNeutralScript(script) ? last : script;
+    if (!IsNeutralScript(script)) last = script;
+  }
+  int next = HB_SCRIPT_COMMON;
+  for (std::size_t i = count; i-- > 0;) {
+    if (scripts_[i] == HB_SCRIPT_INVALID) scripts_[i] = next;
+    else next = scripts_[i];
+  }
+
+  const std::vector<FontRef> regular = FallbackChain(settings, false);
+  if (regular.empty()) return paragraph;
+  std::vector<FontRef> bold;
+
+  const std::vector<TextSpan>& spans = settings.spans;
+  std::size_t spanAt = 0;
+  auto spanOf = [&](std::uint32_t offset) -> int {
+    while (spanAt < spans.size() && spans[spanAt].end <= offset) ++spanAt;
+    if (spanAt < spans.size() && spans[spanAt].start <= offset) return static_cast<int>(spanAt);
+    return -1;
+  };
+
+  GlyphRun* run = nullptr;
+  const FontRef* previousFont = nullptr;
+  std::size_t i = 0;
+  while (i < count) {
+    // A cluster is a base character with the marks, joiners and (after a virama) the consonants
+    // that combine with it: it is drawn by one face or the conjunct falls apart.
+    std::size_t clusterEnd = i + 1;
+    while (clusterEnd < count) {
+      const char32_t c = chars_[clusterEnd];
+      const char32_t before = chars_[clusterEnd - 1];
+      const bool afterVirama =
+          hb_unicode_combining_class(ufuncs, before) == HB_UNICODE_COMBINING_CLASS_VIRAMA && IsLetter(ufuncs, c);
+      if (!IsMark(ufuncs, c) && !IsJoinerOrSelector(c) && !afterVirama) break;
+      ++clusterEnd;
+    }
+
+    const int span = spans.empty() ? -1 : spanOf(offsets_[i]);
+    const bool isBold = settings.bold || (span >= 0 && spans[span].bold);
+    if (isBold && bold.empty()) bold = FallbackChain(settings, true);
+    const std::vector<FontRef>& chain = isBold ? bold : regular;
+
+    auto covers = [&](const Font& font) {
+      for (std::size_t k = i; k < clusterEnd; ++k) {
+        if (!IgnoredForCoverage(chars_[k]) && !font.HasGlyph(chars_[k])) return false;
+      }
+      return true;
+    };
+    const FontRef* chosen = nullptr;
+    const bool neutral = IsNeutralScript(hb_unicode_script(ufuncs, chars_[i]));
+    if (neutral && previousFont != nullptr && covers(**previousFont)) chosen = previousFont;
+    for (std::size_t f = 0; chosen == nullptr && f < chain.size(); ++f) {
+      if (covers(*chain[f])) chosen = &chain[f];
+    }
+    for (std::size_t f = 0; chosen == nullptr && f < chain.size(); ++f) {
+      if (chain[f]->HasGlyph(chars_[i])) chosen = &chain[f];
+    }
+    if (chosen == nullptr) chosen = &chain.front();
+
+    float size = settings.fontSize;
+    if (span >= 0) size = spans[span].sizePixels > 0 ? spans[span].sizePixels : size * spans[span].sizeScale;
+
+    const bool sameRun = run != nullptr && run->font == *chosen && run->bidiLevel == levels_[i] &&
+                         run->span == span && run->fontSize == size && scripts_[i] == scripts_[i - 1];
+    const std::uint32_t clusterEndByte = clusterEnd < count ? offsets_[clusterEnd] : end;
+    if (sameRun) {
+      run->end = clusterEndByte;
+    } else {
+      if (run != nullptr) ShapeRun(text, *run, scripts_[i - 1]);
+      // `chosen` may point into the previous run, which the vector is about to move.
+      FontRef font = *chosen;
+      GlyphRun& added = paragraph.runs.emplace_back();
+      added.font = std::move(font);
+      added.fontSize = size;
+      added.bidiLevel = levels_[i];
+      added.start = offsets_[i];
+      added.end = clusterEndByte;
+      added.span = span;
+      run = &added;
+    }
+    previousFont = &run->font;
+    i = clusterEnd;
+  }
+  if (run != nullptr) ShapeRun(text, *run, scripts_[count - 1]);
+  return paragraph;
+}
+
+void TextShaper::ShapeRun(std::string_view text, GlyphRun& run, int script) {
+  hb_buffer_clear_contents(buffer_);
+  // The whole text goes in as context so that joining and contextual forms see the neighbours.
+  hb_buffer_add_utf8(buffer_, text.data(), static_cast<int>(text.size()), run.start,
+                     static_cast<int>(run.end - run.start));
+  hb_buffer_set_direction(buffer_, run.rightToLeft() ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer_, static_cast<hb_script_t>(script));
+  hb_buffer_set_language(buffer_, hb_language_get_default());
+  hb_shape(run.font->hbFont(), buffer_, nullptr, 0);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, &count);
+  const float scale = run.fontSize / static_cast<float>(run.font->unitsPerEm());
+  run.glyphs.resize(count);
+  float width = 0;
+  for (unsigned g = 0; g < count; ++g) {
+    ShapedGlyph& glyph = run.glyphs[g];
+    glyph.font = run.font.get();
+    glyph.glyphId = infos[g].codepoint;
+    glyph.cluster = infos[g].cluster;
+    glyph.xAdvance = static_cast<float>(positions[g].x_advance) * scale;
+    glyph.yAdvance = static_cast<float>(positions[g].y_advance) * scale;
+    glyph.xOffset = static_cast<float>(positions[g].x_offset) * scale;
+    glyph.yOffset = static_cast<float>(positions[g].y_offset) * scale;
+    width += glyph.xAdvance;
+  }
+  run.width = width;
+}
+
+std::vector<int> TextShaper::VisualOrder(const std::vector<std::uint8_t>& levels) {
+  std::vector<int> order(levels.size());
+  if (levels.empty()) return order;
+  ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order.data());
+  return order;
+}
+
+std::vector<GlyphRun> TextShaper::Shape(std::string_view text, const TextSettings& settings) {
+  ShapedParagraph paragraph = ShapeParagraph(text, 0, static_cast<std::uint32_t>(text.size()), settings);
+  std::vector<std::uint8_t> levels;
+  for (const GlyphRun& run : paragraph.runs) levels.push_back(run.bidiLevel);
+  std::vector<GlyphRun> visual;
+  visual.reserve(paragraph.runs.size());
+  for (int index : VisualOrder(levels)) visual.push_back(std::move(paragraph.runs[index]));
+  return visual;
+}
+
+}  // namespace text
