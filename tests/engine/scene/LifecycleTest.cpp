@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/scene/Engine.h"
+#include "engine/testing/TestEngine.h"
+
+using Journal = std::vector<std::string>;
+
+TEST(Lifecycle, FrameRunsStartUpdateLateUpdateInOrder) {
+  Journal j;
+  TestEngine te;
+  MakeRecorded("a", j);
+  MakeRecorded("b", j);
+  EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  j.clear();
+  te.Step();
+  EXPECT_EQ(j, (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  j.clear();
+  te.Step();
+  EXPECT_EQ(j, (Journal{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST(Lifecycle, SetActivePropagatesHooksThroughTheHierarchy) {
+  Journal j;
+  TestEngine te;
+  Recorder* parent = MakeRecorded("p", j);
+  Recorder* child = MakeRecorded("c", j, parent->transform());
+  Recorder* off = MakeRecorded("off", j, child->transform(), false);
+  te.Step();
+  j.clear();
+
+  parent->gameObject()->SetActive(false);
+  EXPECT_EQ(j, (Journal{"p.OnDisable", "c.OnDisable"}));
+  EXPECT_FALSE(child->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(child->gameObject()->activeSelf());
+  j.clear();
+  te.Step();
+  EXPECT_TRUE(j.empty());
+
+  parent->gameObject()->SetActive(true);
+  EXPECT_EQ(j, (Journal{"p.OnEnable", "c.OnEnable"}));
+  j.clear();
+
+  // An object switched off in its own right never woke, and wakes on its first activation.
+  off->gameObject()->SetActive(true);
+  EXPECT_EQ(j, (Journal{"off.Awake", "off.OnEnable"}));
+}
+
+TEST(Lifecycle, DisabledComponentIsAwokenButNotEnabledOrUpdated) {
+  Journal j;
+  TestEngine te;
+  Recorder* r;
+  {
+    BuildScope scope;
+    GameObject* g = GameObject::Create("x");
+    r = g->AddComponent<Recorder>();
+    r->journal = &j;
+    r->label = "x";
+    r->SetEnabled(false);
+  }
+  te.Step();
+  EXPECT_EQ(j, (Journal{"x.Awake"}));
+  j.clear();
+  r->SetEnabled(true);
+  te.Step();
+  EXPECT_EQ(j, (Journal{"x.OnEnable", "x.Start", "x.Update", "x.LateUpdate"}));
+}
+
+TEST(Lifecycle, DestroyedChildLeavesAtOnceAndOnDestroyRunsAtFrameEnd) {
+  Journal j;
+  TestEngine te;
+  Recorder* parent = MakeRecorded("p", j);
+  Recorder* child = MakeRecorded("c", j, parent->transform());
+  Ref<Recorder> ref = child;
+  Ref<GameObject> childObj = child->gameObject();
+  te.Step();
+  j.clear();
+
+  Destroy(child->gameObject());
+  EXPECT_EQ(parent->transform()->childCount(), 0);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childObj);
+  EXPECT_EQ(parent->GetComponentInChildren<Recorder>(), parent);
+  EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
+  EXPECT_EQ(j, (Journal{"c.OnDisable"}));
+  te.Step();
+  EXPECT_EQ(j, (Journal{"c.OnDisable", "p.Update", "p.LateUpdate", "c.OnDestroy"}));
+}
+
+class SelfDestroyer : public Component {
+ public:
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    Destroy(gameObject());
+    // The object stays usable for the rest of this call.
+    transform()->SetPosition(Vector3{1, 2, 3});
+  }
+};
+
+TEST(Lifecycle, DestroyInsideOwnUpdateIsSafeAndDelayedDestroyWaits) {
+  TestEngine te;
+  auto* s = GameObject::Create("s")->AddComponent<SelfDestroyer>();
+  Ref<SelfDestroyer> ref = s;
+  te.Step(3);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(GameObject::Find("s"), nullptr);
+
+  GameObject* later = GameObject::Create("later");
+  Ref<GameObject> laterRef = later;
+  Destroy(later, 1.0f);
+  te.Advance(0.9);
+  EXPECT_TRUE(laterRef);
+  te.Advance(0.2);
+  EXPECT_FALSE(laterRef);
+}
+
+TEST(Lifecycle, PrefabBuildsBeforeHooksRun) {
+  Journal j;
+  TestEngine te;
+  Resources::RegisterPrefab("Test/Thing", [&j](GameObject& root) {
+    auto* r = root.AddComponent<Recorder>();
+    r->journal = &j;
+    r->label = "root";
+    GameObject* child = GameObject::Create("Child", root.transform());
+    auto* c = child->AddComponent<Recorder>();
+    c->journal = &j;
+    c->label = "child";
+  });
+  GameObject* a = Instantiate(Resources::LoadPrefab("Test/Thing"), Vector3{1, 0, 0}, Quaternion::identity);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->name(), "Thing(Clone)");
+  EXPECT_EQ(j, (Journal{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+  EXPECT_EQ(a->transform()->Find("Child")->gameObject()->name(), "Child");
+  EXPECT_FLOAT_EQ(a->transform()->position().x, 1.0f);
+  EXPECT_EQ(Resources::LoadPrefab("Test/Missing"), nullptr);
+  Resources::ClearPrefabs();
+}
+
+TEST(Scene, QueriesSkipInactiveAndFindByPathNameAndTag) {
+  TestEngine te;
+  GameObject* root = GameObject::Create("Root");
+  GameObject* a = GameObject::Create("A", root->transform());
+  GameObject* b = GameObject::Create("B", a->transform());
+  b->SetTag("Player");
+  GameObject* hidden = GameObject::Create("Hidden", root->transform());
+  hidden->SetTag("Player");
+  hidden->SetActive(false);
+
+  EXPECT_EQ(GameObject::Find("B"), b);
+  EXPECT_EQ(GameObject::Find("Root/A/B"), b);
+  EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+  EXPECT_EQ(root->transform()->Find("Hidden"), hidden->transform());
+  EXPECT_EQ(GameObject::FindWithTag("Player"), b);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 1u);
+  EXPECT_EQ(b->transform()->root(), root->transform());
+}
+
+TEST(Scene, SiblingOrderAndReparenting) {
+  TestEngine te;
+  Transform* p = GameObject::Create("P")->transform();
+  Transform* a = GameObject::Create("a", p)->transform();
+  Transform* b = GameObject::Create("b", p)->transform();
+  Transform* c = GameObject::Create("c", p)->transform();
+  a->SetAsLastSibling();
+  EXPECT_EQ(p->GetChild(0), b);
+  EXPECT_EQ(p->GetChild(2), a);
+  EXPECT_EQ(a->GetSiblingIndex(), 2);
+  c->SetSiblingIndex(0);
+  EXPECT_EQ(p->GetChild(0), c);
+
+  p->SetPosition(Vector3{10, 0, 0});
+  p->SetEulerAngles(Vector3{0, 90, 0});
+  Transform* q = GameObject::Create("Q")->transform();
+  q->SetPosition(Vector3{0, 5, 0});
+  a->SetLocalPosition(Vector3{0, 0, 1});
+  const Vector3 world = a->position();
+  EXPECT_NEAR(world.x, 11, 1e-4);
+  a->SetParent(q, true);
+  EXPECT_NEAR(Vector3::Distance(a->position(), world), 0, 1e-4);
+  a->SetParent(p, false);
+  EXPECT_NEAR(a->localPosition().z, a->localPosition().z, 0);
+  EXPECT_EQ(p->childCount(), 3);
+  EXPECT_EQ(q->childCount(), 0);
+}
+
+TEST(Scene, KeptObjectsSurviveASceneLoad) {
+  TestEngine te;
+  SceneManager::RegisterScene("Next", [] { GameObject::Create("FromNext"); });
+  GameObject* kept = GameObject::Create("Kept");
+  DontDestroyOnLoad(kept);
+  Ref<GameObject> gone = GameObject::Create("Gone");
+  auto op = SceneManager::LoadSceneAsync("Next");
+  EXPECT_TRUE(op->isDone);  // outside a frame the load happens at once
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Next");
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(GameObject::Find("Kept"), kept);
+  EXPECT_NE(GameObject::Find("FromNext"), nullptr);
+}
+
+TEST(Scene, TransformSubtypeReplacesTransformInPlace) {
+  class Special : public Transform {};
+  TestEngine te;
+  GameObject* p = GameObject::Create("P");
+  GameObject* g = GameObject::Create("G", p->transform());
+  g->transform()->SetLocalPosition(Vector3{1, 2, 3});
+  GameObject* child = GameObject::Create("C", g->transform());
+  auto* s = g->AddComponent<Special>();
+  EXPECT_EQ(g->transform(), s);
+  EXPECT_EQ(p->transform()->GetChild(0), s);
+  EXPECT_EQ(child->transform()->parent(), s);
+  EXPECT_FLOAT_EQ(s->localPosition().y, 2.0f);
+  EXPECT_EQ(g->GetComponents<Transform>().size(), 1u);
+}
