@@ -1,5 +1,10 @@
 #include "app/GameScene.h"
 
+#include "engine/scene/Engine.h"
+
 namespace GameScene {
-void Build() {}
+void Build(const GameSceneOptions& /*options*/) {
+  BuildScope scope;
+  GameObject::Create("GameManager");
+}
 }  // namespace GameScene

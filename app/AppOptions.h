@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The game binary's command line.
+struct AppOptions {
+  bool headless = false;
+  /// Run this many frames, save and exit; -1 runs until the player quits.
+  long frames = -1;
+  std::string dataDir;
+  std::string lang;
+  std::optional<unsigned> seed;
+  /// Seconds per frame of a virtual clock; 0 uses the real clock.
+  double fixedDt = 0;
+  bool touch = false;
+  std::string inputScript;
+  std::string screenshot;
+  bool help = false;
+};
+
+/// Parses the arguments; on a bad argument returns nullopt and fills error.
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
+/// The usage text.
+std::string AppUsage();

@@ -1,0 +1,65 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/GameScene.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/scene/Engine.h"
+
+namespace {
+void ApplyOptions(const AppOptions& o) {
+  if (!o.dataDir.empty()) Application::SetPersistentDataPath(o.dataDir);
+  if (!o.lang.empty()) {
+    const SystemLanguage lang = SystemLanguageFromCode(o.lang);
+    if (lang == SystemLanguage::Unknown) Debug::LogWarning("Unknown language code '" + o.lang + "'");
+    Application::SetSystemLanguage(lang);
+  }
+  Random::InitState(o.seed ? static_cast<int>(*o.seed)
+                           : static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Resources::SetRoot(Application::assetsRoot());
+}
+
+/// Sleeps off what is left of the frame when a frame rate is set.
+void Pace(std::chrono::steady_clock::time_point frameStart) {
+  const int fps = Application::targetFrameRate();
+  if (fps <= 0) return;
+  const auto budget = std::chrono::duration<double>(1.0 / fps);
+  const auto spent = std::chrono::steady_clock::now() - frameStart;
+  if (spent < budget) std::this_thread::sleep_for(budget - spent);
+}
+}  // namespace
+
+int RunGame(const AppOptions& o) {
+  ApplyOptions(o);
+  // A fixed frame length, or a headless run of counted frames, runs on a virtual clock so
+  // that a run is the same every time; play runs on the real one.
+  const bool virtualTime = o.fixedDt > 0 || (o.headless && o.frames >= 0);
+  const double frameSeconds = o.fixedDt > 0 ? o.fixedDt : 1.0 / 30.0;
+  std::unique_ptr<Clock> clock;
+  if (virtualTime) {
+    clock = std::make_unique<VirtualClock>();
+  } else {
+    clock = std::make_unique<RealClock>();
+  }
+  Engine engine(std::move(clock), frameSeconds);
+  GameSceneOptions sceneOptions;
+  sceneOptions.headless = o.headless;
+  sceneOptions.touch = o.touch;
+  GameScene::Build(sceneOptions);
+
+  long frame = 0;
+  while (!Application::isQuitting() && (o.frames < 0 || frame < o.frames)) {
+    const auto start = std::chrono::steady_clock::now();
+    engine.Step();
+    ++frame;
+    if (!o.headless || !virtualTime) Pace(start);
+  }
+  PlayerPrefs::Save();
+  return 0;
+}
