@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -30,19 +31,35 @@ inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
 
 inline float Abs(float v) { return std::fabs(v); }
+inline double Abs(double v) { return std::fabs(v); }
 inline int Abs(int v) { return v < 0 ? -v : v; }
-inline constexpr float Min(float a, float b) { return a < b ? a : b; }
-inline constexpr float Max(float a, float b) { return a > b ? a : b; }
-inline constexpr int Min(int a, int b) { return a < b ? a : b; }
-inline constexpr int Max(int a, int b) { return a > b ? a : b; }
+// Mixed arguments (a float and an int literal) take the wider type, so `Max(speed, 0)` reads
+// as it would in a script.
+template <typename A, typename B>
+  requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
+constexpr std::common_type_t<A, B> Min(A a, B b) {
+  using T = std::common_type_t<A, B>;
+  return static_cast<T>(a) < static_cast<T>(b) ? static_cast<T>(a) : static_cast<T>(b);
+}
+template <typename A, typename B>
+  requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
+constexpr std::common_type_t<A, B> Max(A a, B b) {
+  using T = std::common_type_t<A, B>;
+  return static_cast<T>(a) > static_cast<T>(b) ? static_cast<T>(a) : static_cast<T>(b);
+}
 /// Smallest of the values; 0 for an empty list.
 float Min(std::initializer_list<float> values);
 /// Largest of the values; 0 for an empty list.
 float Max(std::initializer_list<float> values);
 int Min(std::initializer_list<int> values);
 int Max(std::initializer_list<int> values);
-inline constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+template <typename V, typename L, typename H>
+  requires(std::is_arithmetic_v<V> && std::is_arithmetic_v<L> && std::is_arithmetic_v<H>)
+constexpr std::common_type_t<V, L, H> Clamp(V value, L lo, H hi) {
+  using T = std::common_type_t<V, L, H>;
+  const T v = static_cast<T>(value), l = static_cast<T>(lo), h = static_cast<T>(hi);
+  return v < l ? l : (v > h ? h : v);
+}
 inline constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 /// a..b by t, with t clamped to [0,1].
 inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }

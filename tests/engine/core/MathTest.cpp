@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/Math.h"
 
@@ -160,8 +161,11 @@ TEST(Mathf, ScalarHelpers) {
       {"InverseLerp", Mathf::InverseLerp(10, 20, 15), 0.5f}, {"InverseLerp a==b", Mathf::InverseLerp(3, 3, 3), 0},
       {"MoveTowards", Mathf::MoveTowards(0, 10, 4), 4}, {"MoveTowards arrives", Mathf::MoveTowards(9, 10, 4), 10},
       {"SmoothStep mid", Mathf::SmoothStep(0, 10, 0.5f), 5}, {"Max list", Mathf::Max({3.0f, 9.0f, -1.0f}), 9},
-      {"Clamp01", Mathf::Clamp01(1.5f), 1},
+      {"Clamp01", Mathf::Clamp01(1.5f), 1},           {"Max of float and int", Mathf::Max(2.5f, 3), 3},
+      {"Min of int and float", Mathf::Min(2, 2.5f), 2}, {"Clamp mixed", Mathf::Clamp(7.5f, 0, 5), 5},
   };
+  static_assert(std::is_same_v<decltype(Mathf::Max(1, 2)), int>);
+  static_assert(std::is_same_v<decltype(Mathf::Clamp(1.0f, 0, 2)), float>);
   for (const Case& c : cases) EXPECT_NEAR(c.actual, c.expected, 1e-4f) << c.name;
   EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
   EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
