@@ -9,7 +9,6 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Debug.h"
 
@@ -25,7 +24,10 @@ FontRef Font::LoadFile(const std::string& path) {
     Debug::LogError("Font file not found: " + path);
     return nullptr;
   }
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.seekg(0, std::ios::end);
+  std::vector<unsigned char> data(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0, std::ios::beg);
+  in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
   FontRef font(new Font());
   font->path_ = path;
   font->name_ = std::filesystem::path(path).stem().string();

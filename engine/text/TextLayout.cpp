@@ -96,6 +96,7 @@ TextLayout::~TextLayout() = default;
 void TextLayout::ClearCache() {
   cache_.clear();
   recent_.clear();
+  shaper_.ClearWordCache();
 }
 
 std::string TextLayout::CacheKey(std::string_view text, const TextSettings& s) const {
@@ -224,8 +225,11 @@ void TextLayout::BreakParagraph(std::string_view text, const ShapedParagraph& pa
 std::shared_ptr<const TextLayoutResult> TextLayout::LayoutUncached(std::string_view text,
                                                                    const TextSettings& settings) {
   auto result = std::make_shared<TextLayoutResult>();
-  const std::vector<FontRef> chain = shaper_.FallbackChain(settings, settings.bold);
-  const FontMetrics emptyLine = chain.empty() ? FontMetrics{} : chain.front()->Metrics(settings.fontSize);
+  const std::vector<FontRef> chain = shaper_.FallbackChain(settings, false);
+  FontMetrics emptyLine;
+  if (!chain.empty()) {
+    emptyLine = (settings.bold ? fonts_.Bold(chain.front()) : chain.front())->Metrics(settings.fontSize);
+  }
   auto holdFont = [&](const FontRef& font) {
     if (std::find(result->fonts.begin(), result->fonts.end(), font) == result->fonts.end()) {
       result->fonts.push_back(font);
@@ -247,7 +251,7 @@ std::shared_ptr<const TextLayoutResult> TextLayout::LayoutUncached(std::string_v
     std::uint32_t paragraphEnd = stop;
     if (paragraphEnd > paragraphStart && text[paragraphEnd - 1] == '\r') --paragraphEnd;
 
-    const ShapedParagraph paragraph = shaper_.ShapeParagraph(text, paragraphStart, paragraphEnd, settings);
+    const ShapedParagraph paragraph = shaper_.ShapeParagraph(text, paragraphStart, paragraphEnd, settings, &chain);
     for (const GlyphRun& run : paragraph.runs) holdFont(run.font);
     result->preferredWidth = std::max(
         result->preferredWidth, [&] {

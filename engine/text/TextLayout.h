@@ -64,6 +64,7 @@ class TextLayout {
   /// Same as Layout but never reads or fills the cache.
   std::shared_ptr<const TextLayoutResult> LayoutUncached(std::string_view text, const TextSettings& settings);
 
+  /// Forgets every kept layout and shaped word.
   void ClearCache();
   std::size_t cacheSize() const { return cache_.size(); }
 

@@ -142,10 +142,12 @@ void TextShaper::ResolveLevels(std::string_view text, TextDirection direction, s
 }
 
 ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t start, std::uint32_t end,
-                                           const TextSettings& settings) {
+                                           const TextSettings& settings, const std::vector<FontRef>* chain) {
   ShapedParagraph paragraph;
   paragraph.start = start;
   paragraph.end = end;
+  paragraphStart_ = start;
+  paragraphEnd_ = end;
 
   chars_.clear();
   offsets_.clear();
@@ -173,7 +175,12 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
     else next = scripts_[i];
   }
 
-  const std::vector<FontRef> regular = FallbackChain(settings, false);
+  std::vector<FontRef> ownChain;
+  if (chain == nullptr) {
+    ownChain = FallbackChain(settings, false);
+    chain = &ownChain;
+  }
+  const std::vector<FontRef>& regular = *chain;
   if (regular.empty()) return paragraph;
   std::vector<FontRef> bold;
 
@@ -204,7 +211,7 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
     const int span = spans.empty() ? -1 : spanOf(offsets_[i]);
     const bool isBold = settings.bold || (span >= 0 && spans[span].bold);
     if (isBold && bold.empty()) bold = FallbackChain(settings, true);
-    const std::vector<FontRef>& chain = isBold ? bold : regular;
+    const std::vector<FontRef>& faces = isBold ? bold : regular;
 
     auto covers = [&](const Font& font) {
       for (std::size_t k = i; k < clusterEnd; ++k) {
@@ -215,13 +222,13 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
     const FontRef* chosen = nullptr;
     const bool neutral = IsNeutralScript(hb_unicode_script(ufuncs, chars_[i]));
     if (neutral && previousFont != nullptr && covers(**previousFont)) chosen = previousFont;
-    for (std::size_t f = 0; chosen == nullptr && f < chain.size(); ++f) {
-      if (covers(*chain[f])) chosen = &chain[f];
+    for (std::size_t f = 0; chosen == nullptr && f < faces.size(); ++f) {
+      if (covers(*faces[f])) chosen = &faces[f];
     }
-    for (std::size_t f = 0; chosen == nullptr && f < chain.size(); ++f) {
-      if (chain[f]->HasGlyph(chars_[i])) chosen = &chain[f];
+    for (std::size_t f = 0; chosen == nullptr && f < faces.size(); ++f) {
+      if (faces[f]->HasGlyph(chars_[i])) chosen = &faces[f];
     }
-    if (chosen == nullptr) chosen = &chain.front();
+    if (chosen == nullptr) chosen = &faces.front();
 
     float size = settings.fontSize;
     if (span >= 0) size = spans[span].sizePixels > 0 ? spans[span].sizePixels : size * spans[span].sizeScale;
@@ -252,10 +259,65 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
 }
 
 void TextShaper::ShapeRun(std::string_view text, GlyphRun& run, int script) {
+  // Words are shaped one by one: no face we ship substitutes or kerns across a space, and a word
+  // shaped once serves every later text that holds it.
+  words_.clear();
+  for (std::uint32_t at = run.start; at < run.end;) {
+    std::uint32_t stop = at;
+    while (stop < run.end && text[stop] != ' ') ++stop;
+    while (stop < run.end && text[stop] == ' ') ++stop;
+    words_.emplace_back(at, stop);
+    at = stop;
+  }
+  if (run.rightToLeft()) std::reverse(words_.begin(), words_.end());
+
+  const float scale = run.fontSize / static_cast<float>(run.font->unitsPerEm());
+  run.glyphs.clear();
+  float width = 0;
+  for (const auto& [start, end] : words_) {
+    // A word cut by a change of font, script or style is shaped with its neighbours as context
+    // (an Arabic word coloured in half still joins), and such a word is not kept.
+    const bool cutBefore = start == run.start && start > paragraphStart_ && text[start - 1] != ' ';
+    const bool cutAfter = end == run.end && end < paragraphEnd_ && text[end - 1] != ' ';
+    for (const UnitGlyph& unit : ShapeWord(text, start, end, run, script, !cutBefore && !cutAfter)) {
+      ShapedGlyph& glyph = run.glyphs.emplace_back();
+      glyph.font = run.font.get();
+      glyph.glyphId = unit.glyphId;
+      glyph.cluster = start + unit.cluster;
+      glyph.xAdvance = static_cast<float>(unit.xAdvance) * scale;
+      glyph.yAdvance = static_cast<float>(unit.yAdvance) * scale;
+      glyph.xOffset = static_cast<float>(unit.xOffset) * scale;
+      glyph.yOffset = static_cast<float>(unit.yOffset) * scale;
+      width += glyph.xAdvance;
+    }
+  }
+  run.width = width;
+}
+
+const std::vector<TextShaper::UnitGlyph>& TextShaper::ShapeWord(std::string_view text, std::uint32_t start,
+                                                                std::uint32_t end, const GlyphRun& run, int script,
+                                                                bool cacheable) {
+  std::vector<UnitGlyph>* out = &uncachedWord_;
+  if (cacheable) {
+    wordKey_.clear();
+    const std::uint64_t fontId = run.font->id();
+    wordKey_.append(reinterpret_cast<const char*>(&fontId), sizeof fontId);
+    wordKey_.append(reinterpret_cast<const char*>(&script), sizeof script);
+    wordKey_.push_back(run.rightToLeft() ? 'r' : 'l');
+    wordKey_.append(text.substr(start, end - start));
+    if (auto found = wordCache_.find(wordKey_); found != wordCache_.end()) return found->second;
+    constexpr std::size_t kWordCacheLimit = 8192;
+    if (wordCache_.size() >= kWordCacheLimit) wordCache_.clear();
+    out = &wordCache_[wordKey_];
+  }
+
   hb_buffer_clear_contents(buffer_);
-  // The whole text goes in as context so that joining and contextual forms see the neighbours.
-  hb_buffer_add_utf8(buffer_, text.data(), static_cast<int>(text.size()), run.start,
-                     static_cast<int>(run.end - run.start));
+  if (cacheable) {
+    hb_buffer_add_utf8(buffer_, text.data() + start, static_cast<int>(end - start), 0, static_cast<int>(end - start));
+  } else {
+    hb_buffer_add_utf8(buffer_, text.data() + paragraphStart_, static_cast<int>(paragraphEnd_ - paragraphStart_),
+                       start - paragraphStart_, static_cast<int>(end - start));
+  }
   hb_buffer_set_direction(buffer_, run.rightToLeft() ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer_, static_cast<hb_script_t>(script));
   hb_buffer_set_language(buffer_, hb_language_get_default());
@@ -264,21 +326,13 @@ void TextShaper::ShapeRun(std::string_view text, GlyphRun& run, int script) {
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, &count);
-  const float scale = run.fontSize / static_cast<float>(run.font->unitsPerEm());
-  run.glyphs.resize(count);
-  float width = 0;
+  const std::uint32_t base = cacheable ? 0 : start - paragraphStart_;
+  out->resize(count);
   for (unsigned g = 0; g < count; ++g) {
-    ShapedGlyph& glyph = run.glyphs[g];
-    glyph.font = run.font.get();
-    glyph.glyphId = infos[g].codepoint;
-    glyph.cluster = infos[g].cluster;
-    glyph.xAdvance = static_cast<float>(positions[g].x_advance) * scale;
-    glyph.yAdvance = static_cast<float>(positions[g].y_advance) * scale;
-    glyph.xOffset = static_cast<float>(positions[g].x_offset) * scale;
-    glyph.yOffset = static_cast<float>(positions[g].y_offset) * scale;
-    width += glyph.xAdvance;
+    (*out)[g] = {infos[g].codepoint, infos[g].cluster - base, positions[g].x_advance, positions[g].y_advance,
+                 positions[g].x_offset, positions[g].y_offset};
   }
-  run.width = width;
+  return *out;
 }
 
 std::vector<int> TextShaper::VisualOrder(const std::vector<std::uint8_t>& levels) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/text/FontRegistry.h"
@@ -57,17 +58,29 @@ class TextShaper {
   /// Shapes a text as one line: its runs in visual order, left to right.
   std::vector<GlyphRun> Shape(std::string_view text, const TextSettings& settings);
   /// Shapes the bytes [start, end) of a text as one paragraph; the runs stay in reading order.
+  /// `chain`, when given, is FallbackChain(settings, false) already worked out by the caller.
   ShapedParagraph ShapeParagraph(std::string_view text, std::uint32_t start, std::uint32_t end,
-                                 const TextSettings& settings);
+                                 const TextSettings& settings, const std::vector<FontRef>* chain = nullptr);
   /// The order in which runs of the given bidi levels are drawn, left to right.
   static std::vector<int> VisualOrder(const std::vector<std::uint8_t>& levels);
 
   /// The fonts searched for a character, in order, without duplicates or nulls.
   std::vector<FontRef> FallbackChain(const TextSettings& settings, bool bold);
 
+  /// Forgets the shaped words kept between calls.
+  void ClearWordCache() { wordCache_.clear(); }
+
  private:
   void ResolveLevels(std::string_view text, TextDirection direction, std::uint8_t& baseLevel);
+  // A glyph in font units, its cluster relative to the start of its word.
+  struct UnitGlyph {
+    std::uint32_t glyphId;
+    std::uint32_t cluster;
+    std::int32_t xAdvance, yAdvance, xOffset, yOffset;
+  };
   void ShapeRun(std::string_view text, GlyphRun& run, int script);
+  const std::vector<UnitGlyph>& ShapeWord(std::string_view text, std::uint32_t start, std::uint32_t end,
+                                          const GlyphRun& run, int script, bool cacheable);
 
   FontRegistry& fonts_;
   hb_buffer_t* buffer_ = nullptr;
@@ -79,6 +92,13 @@ class TextShaper {
   std::vector<int> scripts_;
   std::u16string utf16_;
   std::vector<std::uint32_t> utf16Owner_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> words_;
+  // Shaped words by font, direction, script and bytes: the same words come back across many texts.
+  std::unordered_map<std::string, std::vector<UnitGlyph>> wordCache_;
+  std::vector<UnitGlyph> uncachedWord_;
+  std::string wordKey_;
+  std::uint32_t paragraphStart_ = 0;
+  std::uint32_t paragraphEnd_ = 0;
 };
 
 /// Decodes one UTF-8 character at `at`, moving past it; malformed bytes read as U+FFFD.
