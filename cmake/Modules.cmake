@@ -1,13 +1,21 @@
-# ld_module(<target> DIRS <dir>... [DEPS <target>...])
-# A static library made of every .cpp in the given folders (relative to the current source dir).
-# New files are picked up without editing any CMakeLists.
+# ld_module(<target> [DIRS <dir>...] [FILES <file>...] [EXCLUDE <regex>] [DEPS <target>...])
+# A static library made of every .cpp in the given folders (relative to the current source dir),
+# plus single files, less those matching EXCLUDE. New files are picked up without editing any CMakeLists.
 function(ld_module target)
-  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "EXCLUDE" "DIRS;FILES;DEPS" ${ARGN})
   set(sources)
   foreach(d IN LISTS M_DIRS)
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
     list(APPEND sources ${s})
   endforeach()
+  foreach(f IN LISTS M_FILES)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+      list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+    endif()
+  endforeach()
+  if(M_EXCLUDE AND sources)
+    list(FILTER sources EXCLUDE REGEX "${M_EXCLUDE}")
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
