@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "TextFixture.h"
+#include "engine/text/RichText.h"
 
 namespace {
 
@@ -97,4 +98,21 @@ TEST_F(TextTest, ConjunctsAndSpacesStayInTheFontOfTheirWord) {
   const auto runs = shaper.Shape("नमस्ते दोस्त", settings);
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].font, devanagari);
+}
+
+TEST_F(TextTest, StyleChangeInsideAnArabicWordKeepsItsLettersJoined) {
+  // The colour changes between two joined letters; the word must look exactly as it does in one colour.
+  const std::string word = "مرحبا";
+  text::TextShaper shaper(fonts);
+  std::vector<std::uint32_t> whole;
+  for (const ShapedGlyph& glyph : AllGlyphs(shaper.Shape(word, settings))) whole.push_back(glyph.glyphId);
+
+  text::TextSettings halves = settings;
+  halves.spans = text::ParseRichText("<#ff0000>مرح</color>با").spans;
+  ASSERT_EQ(halves.spans.size(), 2u);
+  const auto runs = shaper.Shape(word, halves);
+  EXPECT_EQ(runs.size(), 2u);
+  std::vector<std::uint32_t> split;
+  for (const ShapedGlyph& glyph : AllGlyphs(runs)) split.push_back(glyph.glyphId);
+  EXPECT_EQ(split, whole);
 }
