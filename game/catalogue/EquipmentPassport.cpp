@@ -450,3 +450,23 @@ bool EquipmentPassport::FromJson(const json& j, EquipmentPassport& out, std::str
   out = std::move(p);
   return true;
 }
+
+bool EquipmentPassport::ListFromJson(const json& j, std::vector<EquipmentPassport>& out, std::string* error) {
+  if (!j.is_array()) {
+    SetError(error, "a catalogue file must be a list of records");
+    return false;
+  }
+  std::vector<EquipmentPassport> records;
+  records.reserve(j.size());
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    std::string reason;
+    EquipmentPassport record;
+    if (!FromJson(j[i], record, &reason)) {
+      SetError(error, fmt::format("record {}: {}", i, reason));
+      return false;
+    }
+    records.push_back(std::move(record));
+  }
+  out.insert(out.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+  return true;
+}

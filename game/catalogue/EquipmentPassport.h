@@ -142,4 +142,8 @@ class EquipmentPassport {
   /// names or numbers. False, with the reason in `error`, for a malformed record (unknown name,
   /// wrong kind, parameter lists of different lengths or an unknown member).
   static bool FromJson(const nlohmann::json& json, EquipmentPassport& out, std::string* error = nullptr);
+  /// Reads one catalogue file: an array of records, appended to `out` in array order. On a bad
+  /// record nothing is appended and `error` names the record's position and the reason.
+  static bool ListFromJson(const nlohmann::json& json, std::vector<EquipmentPassport>& out,
+                           std::string* error = nullptr);
 };
