@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+/// Sound through OpenAL Soft: the software mixer's frames are queued as buffers on one streaming
+/// source. In loopback mode nothing reaches a sound card; OpenAL renders into memory on request,
+/// which lets tests hear what the game plays.
+class OpenALAudioDevice final : public AudioDevice {
+ public:
+  enum class Mode { Speakers, Loopback };
+  ~OpenALAudioDevice() override;
+
+  /// Opens the default output (or the loopback renderer); null with an error line when OpenAL
+  /// cannot, including when the loopback extension is missing.
+  static std::unique_ptr<OpenALAudioDevice> Open(Mode mode, int sampleRate = 44100);
+
+  int sampleRate() const override { return rate_; }
+  void Submit(const float* interleaved, int frames) override;
+
+  /// Loopback only: renders `frames` stereo frames of what OpenAL plays into `out` (2 x frames
+  /// floats); false in speaker mode.
+  bool RenderLoopback(float* out, int frames);
+  /// Buffers waiting to be played.
+  int queuedBuffers() const;
+  Mode mode() const { return mode_; }
+
+ private:
+  OpenALAudioDevice() = default;
+  void Recycle();
+
+  Mode mode_ = Mode::Speakers;
+  int rate_ = 44100;
+  void* device_ = nullptr;   // ALCdevice
+  void* context_ = nullptr;  // ALCcontext
+  unsigned source_ = 0;
+  std::vector<unsigned> free_;
+  std::vector<short> pcm_;
+  void* renderSamples_ = nullptr;  // alcRenderSamplesSOFT
+};
