@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/drivers/null/NullAudioDevice.h"
@@ -140,4 +142,40 @@ TEST(AudioSource, NullDeviceReceivesTheEngineClocksTime) {
   t.Step(90);
   EXPECT_EQ(device->frames(), 90 * 1600);
   EXPECT_DOUBLE_EQ(device->seconds(), 3.0);
+}
+
+namespace {
+// Keeps what the mixer hands the device, to measure it.
+class CaptureDevice final : public AudioDevice {
+ public:
+  int sampleRate() const override { return 44100; }
+  void Submit(const float* interleaved, int frames) override { heard.assign(interleaved, interleaved + 2 * frames); }
+  double Energy() const {
+    double e = 0;
+    for (float x : heard) e += static_cast<double>(x) * x;
+    return heard.empty() ? 0 : e / heard.size();
+  }
+  std::vector<float> heard;
+};
+}  // namespace
+
+TEST(AudioLowPassFilter, OnTheSourcesObjectMuffles) {
+  TestEngine t;
+  auto device = std::make_shared<CaptureDevice>();
+  AudioSystem::Get()->SetDevice(device);
+  std::vector<float> tone(44100);
+  for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * std::sin(2 * 3.14159265f * 7000 * i / 44100);
+  AudioSource* s = NewSource(AudioClip::Create("high", 1, 44100, std::move(tone)));
+  s->SetLoop(true);
+  s->Play();
+  t.Step(2);
+  const double open = device->Energy();
+  auto* filter = s->gameObject()->AddComponent<AudioLowPassFilter>();
+  filter->SetCutoffFrequency(700);
+  t.Step(2);
+  EXPECT_GT(open, 0.05);
+  EXPECT_LT(device->Energy(), open * 0.02);
+  filter->SetEnabled(false);
+  t.Step(2);
+  EXPECT_NEAR(device->Energy(), open, open * 0.05);
 }
