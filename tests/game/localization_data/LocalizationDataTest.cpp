@@ -37,8 +37,7 @@ const Language kLanguages[] = {
 /// Keys whose text may read the same as in English: units and names that many languages share.
 /// Every other text must be translated.
 const std::set<std::string> kMayEqualEnglish = {
-    "kg", "m.", "lb.", "arapaima", "arapaima1", "arapaima2", "barracuda", "cobia", "liopleurodon",
-    "opthalmosaurus",
+    "kg", "m.", "lb.", "arapaima", "barracuda", "cobia", "liopleurodon", "opthalmosaurus",
 };
 
 std::string ReadFile(const std::string& path) {
