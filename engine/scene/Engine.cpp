@@ -35,6 +35,8 @@ Engine::~Engine() {
   orderedSystems_.clear();
   systems_.clear();
   objects_.clear();
+  // The time state outlives the engine; it must not keep reading a clock that is gone.
+  if (Time::state().clock == clock_.get()) Time::state().clock = nullptr;
   if (s_current == this) s_current = nullptr;
 }
 

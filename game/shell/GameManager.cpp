@@ -1,6 +1,19 @@
 #include "game/shell/GameManager.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Engine.h"
+#include "game/shell/LocalizationManager.h"
+#include "game/shell/PlatformSDKs.h"
+
+namespace {
+constexpr int kShopView = 1;  // EquipViewTypes::Shop
+
+void Warn(const char* what) { Debug::LogWarning(std::string("GameManager: ") + what + " is not set in the scene"); }
+}  // namespace
 
 void GameManager::Awake() {
   if (s_instance && s_instance.get() != this) {
@@ -15,7 +28,129 @@ void GameManager::OnDestroy() {
   if (s_instance.get() == this) s_instance.reset();
 }
 
+void GameManager::OnEnable() {
+  if (subscribeLaterSystems) subscribeLaterSystems(subs_);
+}
+
+void GameManager::OnDisable() { subs_.Reset(); }
+
+void GameManager::Start() {
+  if (s_instance.get() != this) return;
+  if (startupReport) startupReport();
+  Application::SetTargetFrameRate(30);
+  if (auto* sdk = PlatformSDKs::Instance()) {
+    sdk->Init();
+  } else {
+    Warn("PlatformSDKs");
+  }
+  if (systems.equipmentInit) systems.equipmentInit();
+  StartRoutine(LoadLevel());
+  isInit = true;
+}
+
+Routine GameManager::LoadLevel() {
+  if (systems.popupStart) systems.popupStart();
+  for (;;) {
+    auto* sdk = PlatformSDKs::Instance();
+    auto* lm = LocalizationManager::Instance();
+    if (sdk && sdk->isPlayerDataRecieved && lm && lm->isLocalizerLoaded) break;
+    co_await NextFrame();
+  }
+  PlayerInfo* profile = PlatformSDKs::Instance()->playerInfo();
+  profile->SetSessionCount(profile->SessionCount() + 1);
+
+  if (systems.viewsStart) {
+    systems.viewsStart();
+  } else {
+    Warn("UiView");
+  }
+  if (systems.showGamePlayView) systems.showGamePlayView();
+  if (systems.equipmentLoadLevel) systems.equipmentLoadLevel();
+  if (systems.playerParamsInit) systems.playerParamsInit();
+  if (systems.playerControllerStart) systems.playerControllerStart();
+  if (systems.changePlayerViewStart) systems.changePlayerViewStart(profile->Lake());
+  if (systems.playerHealthStart) systems.playerHealthStart();
+  if (systems.levelLoad) {
+    systems.levelLoad(profile->Lake());
+  } else {
+    Warn("Level");
+  }
+  if (systems.tutorialStart) systems.tutorialStart();
+  if (PlatformSDKs::currentPlatform == CurrentPlatform::GameDistribution && systems.showInterstitial) {
+    systems.showInterstitial();
+  }
+  SetGamePause(false);
+}
+
 void GameManager::SetGamePause(bool paused) {
   isPaused = paused;
   onPause.Invoke(paused);
+}
+
+void GameManager::SpawnFishs(int locationId) {
+  const bool terrain = systems.terrainReady && systems.terrainReady();
+  if (terrain && mainAssetsLoaded && !fishSpawned) {
+    if (systems.spawnerStart) systems.spawnerStart(locationId, 57.0f);
+    fishSpawned = true;
+  }
+}
+
+void GameManager::UnloadFishs() {
+  if (systems.spawnerUnload) systems.spawnerUnload();
+  fishSpawned = false;
+}
+
+void GameManager::UnloadLevel() {
+  if (systems.equipmentUnloadLevel) systems.equipmentUnloadLevel();
+}
+
+void GameManager::OnLoadMainAssets() {
+  mainAssetsLoaded = true;
+  // The catalogue may arrive after the lake's terrain: the fish are then those of the current lake.
+  auto* sdk = PlatformSDKs::Instance();
+  SpawnFishs(sdk && sdk->playerInfo() ? sdk->playerInfo()->Lake() : 0);
+}
+
+void GameManager::IsUpperWater(bool upper) { isUpperWater = upper; }
+
+void GameManager::OnSimpleViewOpenedType(int viewType, bool isOpened) {
+  constexpr int kGamePlay = 2;
+  if (viewType == kGamePlay) return;
+  if (isOpened) {
+    isPaused = true;
+  } else if (!systems.noViewOpen || systems.noViewOpen()) {
+    isPaused = false;
+  }
+}
+
+void GameManager::AdsShowing(bool isShowing) {
+  if (PlatformSDKs::currentPlatform == CurrentPlatform::Yandex) SetGamePause(isShowing);
+}
+
+void GameManager::Update() {
+  if (Input::GetKeyDown(KeyCode::L)) ResetData();
+  auto* sdk = PlatformSDKs::Instance();
+  const bool desktop = sdk && sdk->deviceType() == DeviceType::Desktop;
+  // The back key: a fresh press, so that one long press does not open the shop and quit.
+  if (!desktop && Input::GetKeyDown(KeyCode::Escape) && !Application::isWebPlayer()) {
+    if (systems.isViewOpen && systems.isViewOpen(kShopView)) {
+      Application::Quit();
+    } else if (systems.showView) {
+      systems.showView(kShopView);
+    }
+  }
+}
+
+void GameManager::ResetData() {
+  if (count == 0) timer = Time::time() + 2.0f;
+  count += 1;
+  if (count > 8) {
+    count = 0;
+  } else if (count > 5 && timer < Time::time()) {
+    PlayerPrefs::DeleteAll();
+    Debug::Log("All saved preferences were deleted");
+    // The live profile is written back at once, so quitting right now cannot lose it.
+    if (auto* sdk = PlatformSDKs::Instance()) sdk->SavePlayerInfo();
+    PlayerPrefs::Save();
+  }
 }

@@ -75,11 +75,16 @@ bool LocalizationManager::LoadLocalization(SystemLanguage language) {
     Debug::LogWarning("Falling back to English texts");
     if (LoadCode("en", "English")) return true;
   }
+  // Keep whatever texts are there (none at start) and let the game go on rather than wait for ever.
   Debug::LogError("No localization texts could be loaded");
+  isLocalizerLoaded = true;
   return false;
 }
 
 bool LocalizationManager::LoadCode(const std::string& code, const std::string& languageName) {
+  // A failed load leaves the texts empty, as the language's texts are gone either way.
+  localizedData_.clear();
+  variables_.clear();
   const std::string* file = nullptr;
   for (const auto& f : localizationJsonFiles) {
     if (EqualsIgnoreCase(FileCode(f), code) && f.size() > 5 && f.substr(f.size() - 5) == ".json") {
