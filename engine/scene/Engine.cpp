@@ -72,6 +72,7 @@ void Engine::AdvanceTime(double dt) {
 
 void Engine::StepSeconds(double dt) {
   if (dt < 0) dt = 0;
+  LoadPendingScene();
   inFrame_ = true;
   const auto systems = orderedSystems_;
   for (EngineSystem* s : systems) s->OnInput();
@@ -143,12 +144,7 @@ void Engine::StepSeconds(double dt) {
   CompactBehaviours();
 
   inFrame_ = false;
-  if (!pendingScene_.empty()) {
-    std::string name = std::move(pendingScene_);
-    pendingScene_.clear();
-    auto op = std::move(pendingOp_);
-    LoadSceneNow(name, op);
-  }
+  LoadPendingScene();
   for (EngineSystem* s : systems) s->OnFrameEnd();
 }
 
@@ -421,12 +417,17 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
 }
 
 void Engine::RequestSceneLoad(std::string name, std::shared_ptr<AsyncOperation> op) {
-  if (!inFrame_) {
-    LoadSceneNow(name, op);
-    return;
-  }
+  // Always at a frame boundary: the caller may be one of the objects the load destroys.
   pendingScene_ = std::move(name);
   pendingOp_ = std::move(op);
+}
+
+void Engine::LoadPendingScene() {
+  if (pendingScene_.empty()) return;
+  std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+  auto op = std::move(pendingOp_);
+  LoadSceneNow(name, op);
 }
 
 void Engine::LoadSceneNow(const std::string& name, const std::shared_ptr<AsyncOperation>& op) {

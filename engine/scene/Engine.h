@@ -97,6 +97,8 @@ class Engine {
   bool building() const { return buildDepth_ > 0; }
   void RequestSceneLoad(std::string name, std::shared_ptr<AsyncOperation> op);
   void LoadSceneNow(const std::string& name, const std::shared_ptr<AsyncOperation>& op);
+  /// Runs a load asked for since the last frame boundary.
+  void LoadPendingScene();
 
  private:
   struct SystemSlot {

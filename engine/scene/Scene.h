@@ -39,7 +39,7 @@ class SceneManager {
   using Builder = std::function<void()>;
   static void RegisterScene(std::string name, Builder builder);
   static bool HasScene(std::string_view name);
-  /// Loads at the end of the current frame (at once when no frame is running).
+  /// Loads at the end of the current frame (before the next one when no frame is running).
   static void LoadScene(std::string_view name);
   /// Same, with a done flag to wait on.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);

@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Engine.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/bootstrap/DataExtensions.h"
 #include "game/shell/LocalizationManager.h"
 
 const std::vector<CurrentPlatform>& PlatformSDKs::noInApps() {
@@ -152,6 +153,6 @@ void AndroidSDK::SavePlayerInfo() {
   if (!isPlayerDataRecieved) return;
   auto* sdk = PlatformSDKs::Instance();
   if (!sdk || !sdk->playerInfo()) return;
-  PlayerPrefs::SetString(PlatformSDKs::PlayerDataKey(), sdk->playerInfo()->playerInfoSave.ToJson());
+  PlayerPrefs::SetString(PlatformSDKs::PlayerDataKey(), CodeBase::Data::ToJson(sdk->playerInfo()->playerInfoSave));
   PlayerPrefs::Save();
 }

@@ -191,7 +191,9 @@ TEST(Scene, KeptObjectsSurviveASceneLoad) {
   DontDestroyOnLoad(kept);
   Ref<GameObject> gone = GameObject::Create("Gone");
   auto op = SceneManager::LoadSceneAsync("Next");
-  EXPECT_TRUE(op->isDone);  // outside a frame the load happens at once
+  EXPECT_FALSE(op->isDone);  // loads happen at a frame boundary
+  te.Step();
+  EXPECT_TRUE(op->isDone);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Next");
   EXPECT_FALSE(gone);
   EXPECT_EQ(GameObject::Find("Kept"), kept);
