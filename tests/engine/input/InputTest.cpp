@@ -246,7 +246,8 @@ TEST(InputScriptPlayer, EventsLandOnTheirFrames) {
 }
 
 TEST(InputScriptPlayer, BadLinesAreLoggedWithTheirNumberAndSkipped) {
-  Debug::LogCapture log;
+  TestEngine te;
+  Debug::LogCapture& log = te.log();
   const InputScript script = InputScript::Parse(
       "1 key down W\n"
       "two key down W\n"
