@@ -110,33 +110,27 @@ void Animator::Rebind() {
   }
 }
 
-void Animator::Warn(std::string_view what, std::string_view name) {
-  if (warned_.insert(std::string(name)).second) Debug::LogWarning(fmt::format(fmt::runtime(what), name));
+void Animator::WarnMissing(std::string_view name) {
+  // Once per name: a missing parameter is usually written every frame.
+  if (!warned_.insert(std::string(name)).second) return;
+  if (!controller_) {
+    Debug::LogWarning("Animator is not playing an AnimatorController");
+  } else {
+    Debug::LogWarning(fmt::format("Parameter '{}' does not exist.", name));
+  }
 }
 
 Animator::Param* Animator::Find(std::string_view name, bool warn) {
   for (auto& p : params_)
     if (p.name == name) return &p;
-  if (warn) {
-    if (!controller_) {
-      Warn("Animator is not playing an AnimatorController{}", "");
-    } else {
-      Warn("Parameter '{}' does not exist.", name);
-    }
-  }
+  if (warn) WarnMissing(name);
   return nullptr;
 }
 
 Animator::Param* Animator::Find(int id, bool warn) {
   for (auto& p : params_)
     if (p.hash == id) return &p;
-  if (warn) {
-    if (!controller_) {
-      Warn("Animator is not playing an AnimatorController{}", "");
-    } else {
-      Warn("Parameter '{}' does not exist.", std::to_string(id));
-    }
-  }
+  if (warn) WarnMissing(std::to_string(id));
   return nullptr;
 }
 

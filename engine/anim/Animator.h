@@ -137,7 +137,7 @@ class Animator : public Component {
   Param* Find(std::string_view name, bool warn);
   Param* Find(int id, bool warn);
   const Param* Find(int id) const;
-  void Warn(std::string_view what, std::string_view name);
+  void WarnMissing(std::string_view name);
   bool Holds(const AnimatorCondition& c) const;
   bool Ready(const AnimatorStateTransition& t, const AnimatorState& s, double prevNorm, double norm) const;
   void Take(const AnimatorStateTransition& t, LayerState& ls, const AnimatorControllerLayer& layer);
