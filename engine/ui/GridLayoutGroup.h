@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/ui/LayoutGroup.h"
+
+/// Places children in cells of one size, filling rows or columns from a chosen corner.
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+  enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+
+  Vector2 cellSize() const { return cellSize_; }
+  void SetCellSize(Vector2 v);
+  Vector2 spacing() const { return spacing_; }
+  void SetSpacing(Vector2 v);
+  Corner startCorner() const { return startCorner_; }
+  void SetStartCorner(Corner c);
+  Axis startAxis() const { return startAxis_; }
+  void SetStartAxis(Axis a);
+  Constraint constraint() const { return constraint_; }
+  void SetConstraint(Constraint c);
+  int constraintCount() const { return constraintCount_; }
+  void SetConstraintCount(int n);
+
+  void CalculateLayoutInputHorizontal() override;
+  void CalculateLayoutInputVertical() override;
+  void SetLayoutHorizontal() override;
+  void SetLayoutVertical() override;
+
+ private:
+  void SetCellsAlongAxis(int axis);
+  Vector2 cellSize_{100, 100};
+  Vector2 spacing_{0, 0};
+  Corner startCorner_ = Corner::UpperLeft;
+  Axis startAxis_ = Axis::Horizontal;
+  Constraint constraint_ = Constraint::Flexible;
+  int constraintCount_ = 2;
+};
