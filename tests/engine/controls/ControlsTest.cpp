@@ -13,6 +13,8 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -229,6 +231,36 @@ TEST(TouchControlsVisibility, HidingLetsGoOfEverything) {
   te.Step();
   EXPECT_TRUE(r.fire->gameObject()->activeInHierarchy());
   EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f) << "shown again, the stick starts at rest";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JoystickAxes, DrivenThroughTheEventSystem) {
+  TestEngine te;
+  Rig r = MakeRig();
+  r.stick->gameObject()->AddComponent<Image>();
+  auto& fingers = te.engine().GetSystem<Fingers>();
+  te.Step();
+  const Vector2 centre = Centre(r.stick->gameObject()->GetComponent<RectTransform>());
+  fingers.next.push_back([&] { EventSystem::current()->ProcessPointer(0, centre, EventSystem::PointerAction::Down); });
+  fingers.next.push_back([&] {
+    EventSystem::current()->ProcessPointer(0, centre + Vector2(0, 3), EventSystem::PointerAction::Move);
+  });
+  te.Step();
+  EXPECT_TRUE(r.stick->pressed());
+  EXPECT_NEAR(Input::GetAxisRaw("Vertical"), 0.0f, 1e-3f) << "3 units is inside the dead zone";
+  fingers.next.push_back([&] {
+    EventSystem::current()->ProcessPointer(0, centre + Vector2(0, 40), EventSystem::PointerAction::Move);
+  });
+  te.Step();
+  EXPECT_NEAR(Input::GetAxisRaw("Vertical"), 0.4f, 1e-3f) << "the stick moves before the drag threshold";
+  fingers.next.push_back([&] {
+    EventSystem::current()->ProcessPointer(0, centre + Vector2(0, 40), EventSystem::PointerAction::Up);
+  });
+  te.Step();
+  EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0.0f);
 }
 
 }  // namespace
