@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/TestEngine.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
+
+using Journal = std::vector<std::string>;
+
+TEST(Sequence, CallbacksFireInTimeOrderOncePerLoopOnUnscaledTime) {
+  Journal j;
+  TestEngine te;
+  Transform* t = GameObject::Create("panel")->transform();
+  ::Sequence s = DOTween::Sequence();
+  s.AppendCallback([&] { j.push_back("open"); })
+      .Append(DOTween::DOLocalMoveX(t, 10, 0.5f).OnComplete([&] { j.push_back("moved"); }))
+      .AppendCallback([&] { j.push_back("hold"); })
+      .AppendInterval(0.5f)
+      .AppendCallback([&] { j.push_back("close"); })
+      .InsertCallback(0.25f, [&] { j.push_back("quarter"); })
+      .SetLoops(2)
+      .SetUpdate(true)
+      .OnStepComplete([&] { j.push_back("loop"); })
+      .OnComplete([&] { j.push_back("done"); });
+  EXPECT_FLOAT_EQ(s.Duration(), 2);
+  Time::SetTimeScale(0);
+  // Far longer frames than the timeline's gaps: order must still be time order.
+  te.engine().SetFrameSeconds(0.4);
+  te.Advance(2.4);
+  const Journal once = {"open", "quarter", "moved", "hold", "close", "loop"};
+  Journal expected = once;
+  expected.insert(expected.end(), once.begin(), once.end());
+  expected.push_back("done");
+  EXPECT_EQ(j, expected);
+  EXPECT_FLOAT_EQ(t->localPosition().x, 10);
+  EXPECT_FALSE(s.IsActive());
+}
+
+TEST(Sequence, NestedTweensStartFromWhereTheLastOneLeft) {
+  TestEngine te;
+  Transform* t = GameObject::Create("pulse")->transform();
+  ::Sequence s = DOTween::Sequence();
+  s.Append(DOTween::DOLocalMoveX(t, 4, 1).SetEase(Ease::Linear))
+      .Append(DOTween::DOLocalMoveX(t, 0, 1).SetEase(Ease::Linear))
+      .Join(DOTween::DOScale(t, 3, 1).SetEase(Ease::Linear));
+  te.Advance(1.5);
+  EXPECT_NEAR(t->localPosition().x, 2, 0.15f);
+  EXPECT_NEAR(t->localScale().x, 2, 0.15f);
+  te.Advance(0.6);
+  EXPECT_FLOAT_EQ(t->localPosition().x, 0);
+  EXPECT_FLOAT_EQ(t->localScale().x, 3);
+}
+
+TEST(Sequence, RestartLoopsPutNestedTweensBackAndYoyoPlaysThemBackward) {
+  struct Case {
+    LoopType type;
+    float midSecondLoop;
+    float end;
+  };
+  // Timeline: x 0 -> 1 over 1 s, then x 1 -> 3 over 1 s.
+  const Case cases[] = {{LoopType::Restart, 1, 3}, {LoopType::Yoyo, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    TestEngine te;
+    Transform* t = GameObject::Create("box")->transform();
+    ::Sequence s = DOTween::Sequence();
+    s.Append(DOTween::DOLocalMoveX(t, 1, 1).SetEase(Ease::Linear))
+        .Append(DOTween::DOLocalMoveX(t, 3, 1).SetEase(Ease::Linear))
+        .SetLoops(2, c.type);
+    te.Advance(2 + 1);
+    EXPECT_NEAR(t->localPosition().x, c.midSecondLoop, 0.1f);
+    te.Advance(1.2);
+    EXPECT_FLOAT_EQ(t->localPosition().x, c.end);
+  }
+}
+
+TEST(Sequence, PrependAndIntervalsMoveWhatIsAlreadyThere) {
+  Journal j;
+  TestEngine te;
+  ::Sequence s = DOTween::Sequence();
+  s.AppendCallback([&] { j.push_back("b"); })
+      .PrependInterval(0.5f)
+      .Prepend(DOVirtual::Float(0, 1, 0.5f, [&](float) {}).OnComplete([&] { j.push_back("a"); }))
+      .PrependCallback([&] { j.push_back("first"); });
+  EXPECT_FLOAT_EQ(s.Duration(), 1);
+  te.Advance(0.7);
+  EXPECT_EQ(j, (Journal{"first", "a"}));
+  te.Advance(0.4);
+  EXPECT_EQ(j, (Journal{"first", "a", "b"}));
+}
+
+TEST(Sequence, RefusesTweensItCannotOwn) {
+  TestEngine te;
+  Transform* t = GameObject::Create("box")->transform();
+  Tween running = DOTween::DOLocalMoveX(t, 1, 1);
+  te.Step();
+  ::Sequence a = DOTween::Sequence();
+  ::Sequence b = DOTween::Sequence();
+  Tween fresh = DOTween::DOScale(t, 2, 1);
+  a.Append(running).Append(fresh);
+  b.Append(fresh);
+  EXPECT_FLOAT_EQ(a.Duration(), 1);
+  EXPECT_FLOAT_EQ(b.Duration(), 0);
+  EXPECT_EQ(te.log().Count(Debug::LogType::Warning), 2);
+  // A nested tween follows its sequence only.
+  fresh.Kill();
+  EXPECT_TRUE(fresh.IsActive());
+}
