@@ -136,7 +136,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content_) return;
   UpdateBounds();
-  if (!LocalCursor(e, pointerStartCursor_)) return;
+  // From where the finger went down, so the content stays under it despite the drag threshold.
+  PointerEventData atPress = e;
+  atPress.position = e.pressPosition;
+  if (!LocalCursor(atPress, pointerStartCursor_)) return;
   contentStartPosition_ = content_->anchoredPosition();
   dragging_ = true;
 }
