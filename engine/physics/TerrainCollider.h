@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+/// A height field: width x length samples on a regular grid, the first sample at the object's origin,
+/// rows running along +X and successive rows along +Z.
+class TerrainCollider : public Collider {
+ public:
+  /// heights are 0..1 of size.y, row by row (index z * width + x); size is the world extent
+  /// (x across the width, y the full height, z across the length).
+  void SetHeights(int width, int length, std::vector<float> heights, Vector3 size);
+  int width() const { return width_; }
+  int length() const { return length_; }
+  Vector3 size() const { return size_; }
+  const std::vector<float>& heights() const { return heights_; }
+  /// Surface height (local, metres) at a local x/z, interpolated over the grid triangles.
+  float SampleHeight(float localX, float localZ) const;
+
+ protected:
+  std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
+  void Measure(Vector3 scale) const override;
+  Vector3 ShapeCenter() const override;
+  Vector3 LocalClosestPoint(Vector3 p) const override;
+  bool LocalContains(Vector3 p) const override;
+
+ private:
+  int width_ = 0, length_ = 0;
+  std::vector<float> heights_;  // metres, as Bullet reads them
+  Vector3 size_ = Vector3::zero;
+  float minHeight_ = 0, maxHeight_ = 0;
+  mutable Vector3 scale_ = Vector3::one;
+};

@@ -1,0 +1,153 @@
+#include <cmath>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/TerrainCollider.h"
+
+namespace {
+const int kEnemy = 9;
+const int kPlane = 8;
+}  // namespace
+
+TEST(PhysicsQueries, RaycastReportsTheNearestColliderWithItsSurface) {
+  TestEngine te;
+  MakeBox("far", {0, 0, 10}, {2, 2, 2});
+  GameObject* nearBox = MakeBox("near", {0, 0, 5}, {2, 2, 2});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward, hit));
+  EXPECT_EQ(hit.collider->gameObject(), nearBox);
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+  EXPECT_NEAR(hit.point.z, 4.0f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+  EXPECT_EQ(hit.transform(), nearBox->transform());
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward, hit, 3.5f));
+  EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, Vector3::forward).size(), 2u);
+}
+
+TEST(PhysicsQueries, SphereCastOnEnemyLayerIgnoresOtherLayers) {
+  TestEngine te;
+  MakeBox("wall", {0, 0, 5}, {4, 4, 0.5f}, 0);
+  MakeSphere("rock", {0, 0, 8}, 1, kPlane);
+  GameObject* fish = MakeSphere("fish", {0.8f, 0, 12}, 0.5f, kEnemy);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, Vector3::forward, hit, 400, LayerMask::GetMask("enemy")));
+  EXPECT_EQ(hit.collider->gameObject(), fish);
+  // The sphere grazes the fish off-axis, so it stops before the fish's centre plane.
+  EXPECT_GT(hit.distance, 10.5f);
+  EXPECT_LT(hit.distance, 12.0f);
+  ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, Vector3::forward, hit, 400));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "wall");
+}
+
+TEST(PhysicsQueries, DefaultMaskSkipsIgnoreRaycastLayer) {
+  TestEngine te;
+  MakeBox("school", {0, 0, 3}, {2, 2, 2}, LayerMask::IgnoreRaycast);
+  MakeBox("floor", {0, 0, 6}, {2, 2, 2}, 0);
+  struct Case {
+    const char* name;
+    std::uint32_t mask;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"default", Physics::DefaultRaycastLayers, "floor"},
+                        Case{"all layers", Physics::AllLayers, "school"},
+                        Case{"ignore raycast only", Physics::IgnoreRaycastLayer, "school"}}) {
+    SCOPED_TRACE(c.name);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward, hit, Mathf::Infinity, c.mask));
+    EXPECT_EQ(hit.collider->gameObject()->name(), c.expected);
+    RaycastHit sweep;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.2f, Vector3::forward, sweep, Mathf::Infinity, c.mask));
+    EXPECT_EQ(sweep.collider->gameObject()->name(), c.expected);
+  }
+  EXPECT_FALSE(Physics::CheckSphere({0, 0, 3}, 0.5f));
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 3}, 0.5f).size(), 1u);
+}
+
+TEST(PhysicsQueries, QueriesStartingInsideAColliderDoNotReportIt) {
+  TestEngine te;
+  MakeBox("self", {0, 0, 0}, {2, 2, 2});
+  // Off the ray's line, but inside the sphere cast's starting sphere.
+  MakeSphere("ball", {0, 0.35f, 0.1f}, 0.2f);
+  GameObject* wall = MakeBox("wall", {0, 0, 5}, {4, 4, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward, hit));
+  EXPECT_EQ(hit.collider->gameObject(), wall);
+  ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.25f, Vector3::forward, hit, 100));
+  EXPECT_EQ(hit.collider->gameObject(), wall);
+  for (const RaycastHit& h : Physics::RaycastAll({0, 0, 0}, Vector3::forward)) EXPECT_EQ(h.collider->gameObject(), wall);
+  // Seen from outside, the same colliders are hits.
+  ASSERT_TRUE(Physics::Raycast({0, 0, -5}, Vector3::forward, hit));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "self");
+  ASSERT_TRUE(Physics::SphereCast({0, 0.35f, -0.6f}, 0.1f, Vector3::forward, hit, 0.5f, LayerMask::GetMask("Default"),
+                                  QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "ball");
+}
+
+TEST(PhysicsQueries, TriggersAreReportedUnlessTheQueryOrTheSettingSaysOtherwise) {
+  TestEngine te;
+  MakeBox("zone", {0, 0, 3}, {2, 2, 2}, 0, true);
+  MakeBox("wall", {0, 0, 6}, {2, 2, 2});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward, hit));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "zone");
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward, hit, 100, Physics::DefaultRaycastLayers,
+                               QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "wall");
+  Physics::SetQueriesHitTriggers(false);
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward, hit));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "wall");
+}
+
+TEST(PhysicsQueries, DisabledOrInactiveCollidersAreNotHit) {
+  TestEngine te;
+  GameObject* box = MakeBox("box", {0, 0, 3}, {2, 2, 2});
+  box->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward));
+  box->GetComponent<BoxCollider>()->SetEnabled(true);
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward));
+  box->SetActive(false);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward));
+  box->SetActive(true);
+  Destroy(box);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward));
+}
+
+TEST(PhysicsQueries, MovedCollidersAreFoundWhereTheyAreAfterAStep) {
+  TestEngine te;
+  GameObject* box = MakeBox("box", {0, 0, 3}, {2, 2, 2});
+  te.Step();
+  box->transform()->SetPosition({10, 0, 3});
+  te.Step();
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward));
+  EXPECT_TRUE(Physics::Raycast({10, 0, 0}, Vector3::forward));
+  box->transform()->SetLocalScale({1, 1, 4});
+  Physics::SyncTransforms();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({10, 0, -5}, Vector3::forward, hit));
+  EXPECT_NEAR(hit.point.z, -1.0f, 1e-3f);
+}
+
+TEST(PhysicsQueries, TerrainRaysLandOnTheSampledSurface) {
+  TestEngine te;
+  GameObject* g = GameObject::Create("tile");
+  g->SetLayer(kPlane);
+  g->transform()->SetPosition({-30, 40, -30});
+  const int n = 33;
+  std::vector<float> heights(static_cast<std::size_t>(n * n));
+  for (int z = 0; z < n; ++z)
+    for (int x = 0; x < n; ++x)
+      heights[static_cast<std::size_t>(z * n + x)] = 0.5f + 0.25f * std::sin(x * 0.4f) * std::cos(z * 0.3f);
+  auto* terrain = g->AddComponent<TerrainCollider>();
+  terrain->SetHeights(n, n, heights, {60, 20, 60});
+  for (Vector3 probe : {Vector3(0, 0, 0), Vector3(-12.3f, 0, 7.9f), Vector3(21.1f, 0, -17.4f), Vector3(5.5f, 0, 26.2f)}) {
+    SCOPED_TRACE(probe.x);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({probe.x, 500, probe.z}, Vector3::down, hit, 1000, LayerMask::GetMask("plane")));
+    const float expected = 40 + terrain->SampleHeight(probe.x + 30, probe.z + 30);
+    EXPECT_NEAR(hit.point.y, expected, 1e-2f);
+    EXPECT_GT(hit.normal.y, 0.5f);
+    // From under the ground, looking up, the ground is not seen.
+    EXPECT_FALSE(Physics::Raycast({probe.x, 41, probe.z}, Vector3::up, 1000, LayerMask::GetMask("plane")));
+    EXPECT_TRUE(Physics::CheckSphere({probe.x, expected + 0.4f, probe.z}, 0.5f, LayerMask::GetMask("plane")));
+    EXPECT_FALSE(Physics::CheckSphere({probe.x, expected + 2.0f, probe.z}, 0.5f, LayerMask::GetMask("plane")));
+  }
+}
