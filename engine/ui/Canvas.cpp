@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 
@@ -46,6 +47,7 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::OnEnable() {
   if (UiSystem* ui = UiSystem::Get()) ui->AddCanvas(this);
+  EventSystem::current();  // a screen with a canvas listens to the pointer from its first frame
 }
 
 void Canvas::OnDisable() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -170,4 +171,35 @@ void EventSystem::ProcessText(std::string_view utf8) {
   GameObject* go = selected_.get();
   if (!go) return;
   if (InputField* field = go->GetComponent<InputField>(); field && field->isFocused()) field->ProcessText(utf8);
+}
+
+void EventSystem::OnInput() {
+  if (!readsDevices) return;
+  const int touches = Input::touchCount();
+  for (int i = 0; i < touches; ++i) {
+    const Touch t = Input::GetTouch(i);
+    switch (t.phase) {
+      case TouchPhase::Began: ProcessPointer(t.fingerId, t.position, PointerAction::Down); break;
+      case TouchPhase::Moved: ProcessPointer(t.fingerId, t.position, PointerAction::Move); break;
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled: ProcessPointer(t.fingerId, t.position, PointerAction::Up); break;
+      case TouchPhase::Stationary: break;
+    }
+  }
+  if (touches == 0) {
+    const Vector3 m = Input::mousePosition();
+    const Vector2 pos(m.x, m.y);
+    const bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0);
+    if (down) ProcessPointer(-1, pos, PointerAction::Down);
+    if (up) ProcessPointer(-1, pos, PointerAction::Up);
+    // A resting mouse sends nothing, so pointers fed by hand are not disturbed.
+    if (!down && !up && mouseSeen_ && (pos.x != lastMouse_.x || pos.y != lastMouse_.y))
+      ProcessPointer(-1, pos, PointerAction::Move);
+    mouseSeen_ = true;
+    lastMouse_ = pos;
+    const Vector2 wheel = Input::mouseScrollDelta();
+    if (wheel.x != 0 || wheel.y != 0) ProcessScroll(pos, wheel);
+  }
+  const std::string typed = Input::inputString();
+  if (!typed.empty()) ProcessText(typed);
 }

@@ -37,6 +37,12 @@ class EventSystem : public EngineSystem {
 
   /// Pixels a pressed pointer moves before a drag starts.
   int pixelDragThreshold = 10;
+  /// Whether the frame's mouse, touches, wheel and typed text are read from Input (on by default).
+  bool readsDevices = true;
+
+  /// Reads the devices at the start of the frame, after the input service has.
+  void OnInput() override;
+  int order() const override { return -500; }
 
   /// The state of a pointer seen so far, or nullptr.
   const PointerEventData* pointer(int pointerId) const;
@@ -46,4 +52,6 @@ class EventSystem : public EngineSystem {
   void ProcessMove(PointerEventData& data);
   std::map<int, PointerEventData> pointers_;
   Ref<GameObject> selected_;
+  bool mouseSeen_ = false;
+  Vector2 lastMouse_;
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/input/InputTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -243,6 +244,33 @@ TEST_F(EventTest, InputFieldTakesTypingAfterAClickAndReportsTheEndOfTheEdit) {
   Click({960, 540});
   Click({10, 10});
   EXPECT_EQ(ended.size(), 2u);
+}
+
+TEST_F(EventTest, TheMouseAndFingersOfTheInputDevicesPressButtons) {
+  int clicks = 0;
+  auto canvas = UiBuilder::Canvas("Canvas");
+  UiBuilder::Button(canvas, "Play", "", 20, [&] { ++clicks; }).Size(200, 200);
+  Settle();
+  InputTest::MoveMouse(960, 540);
+  InputTest::PressMouse(0);
+  te.Step();
+  EXPECT_TRUE(events().IsPointerOverGameObject());
+  InputTest::ReleaseMouse(0);
+  te.Step();
+  EXPECT_EQ(clicks, 1);
+  InputTest::Touch(3, TouchPhase::Began, 1000, 500);
+  te.Step();
+  InputTest::Touch(3, TouchPhase::Ended, 1000, 500);
+  te.Step();
+  EXPECT_EQ(clicks, 2);
+  // A finger that slides off before lifting does not click.
+  InputTest::Touch(4, TouchPhase::Began, 1000, 500);
+  te.Step();
+  InputTest::Touch(4, TouchPhase::Moved, 1500, 500);
+  te.Step();
+  InputTest::Touch(4, TouchPhase::Ended, 1500, 500);
+  te.Step();
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
