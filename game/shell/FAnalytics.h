@@ -41,7 +41,7 @@ class FAnalytics : public Component {
   /// Reports `val_name` with the one parameter `param_name` = `val` (only integers and texts are
   /// carried; pass an empty parameter name when the event has no parameter of its own). With
   /// `isOnlyFirstTime` the event goes out only the first time per install for that exact name,
-  /// parameter and value.
+  /// parameter and value. An enumeration (a fish's type) travels as its name, as text.
   void LogEvent(std::string_view val_name, std::string_view param_name = "", AnalyticsValue val = {},
                 bool isOnlyFirstTime = false);
   /// Currency, level and score reports: sent to every provider once the hub is initialised,

@@ -323,3 +323,69 @@ TEST(SoundManager, AStoppedClockPausesOnlyPausableSounds) {
   te.Step();
   EXPECT_GT(effect->Source->time(), held);
 }
+
+TEST(SoundManager, DelayedSoundsCountGameOrRealTime) {
+  struct Case {
+    bool pausable;
+    float timeScale;
+    bool playsWithinASecond;
+  };
+  for (const Case c : {Case{true, 1, true}, Case{true, 0, false}, Case{false, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << "pausable " << c.pausable << ", time scale " << c.timeScale);
+    TestEngine te;
+    SoundManager* m = MakeManager();
+    SoundManager::LoadSound("money");
+    Time::SetTimeScale(c.timeScale);
+    SoundManager::PlaySoundWithDelay("money", 0.5f, c.pausable);
+    te.Step(10);
+    EXPECT_FALSE(m->isSoundPlaying("money"));
+    te.Step(20);
+    EXPECT_EQ(m->isSoundPlaying("money"), c.playsWithinASecond);
+    Time::SetTimeScale(1);
+  }
+  TestEngine te;
+  SoundManager* m = MakeManager();
+  SoundManager::LoadSound("money");
+  SoundManager::PlaySoundWithDelay("money", 0, true);
+  EXPECT_TRUE(m->isSoundPlaying("money")) << "no delay plays at once";
+}
+
+TEST(SoundManager, AnAttachedSoundFollowsItsObject) {
+  TestEngine te;
+  MakeManager();
+  GameObject* fish = GameObject::Create("fish");
+  fish->transform()->SetPosition({1, 2, 3});
+  auto sound = SoundManager::PlaySound("money");
+  sound->Set3D(true).AttachToObject(fish->transform());
+  EXPECT_EQ(sound->Source->transform()->position(), Vector3(1, 2, 3));
+  EXPECT_FLOAT_EQ(sound->Source->spatialBlend(), 1);
+  fish->transform()->SetPosition({4, 5, 6});
+  te.Step();
+  EXPECT_EQ(sound->Source->transform()->position(), Vector3(4, 5, 6));
+  Destroy(fish);
+  te.Step();  // a vanished object leaves the sound where it was
+  EXPECT_EQ(sound->Source->transform()->position(), Vector3(4, 5, 6));
+}
+
+TEST(SoundManager, GivenClipsStopAtSixteenSources) {
+  TestEngine te;
+  SoundManager* m = MakeManager();
+  auto clip = AudioClip::Create("beep", 1, 22050, std::vector<float>(2205, 0.1f));
+  for (int i = 0; i < 17; ++i) EXPECT_TRUE(SoundManager::PlaySoundPlaySound(clip)->IsValid) << i;
+  EXPECT_FALSE(SoundManager::PlaySoundUI(clip)->IsValid);
+  EXPECT_TRUE(te.log().Contains("Too much sounds"));
+  EXPECT_EQ(m->sounds().size(), 17u);
+}
+
+TEST(SoundManager, ASecondManagerLeavesTheFirstInCharge) {
+  TestEngine te;
+  SoundManager* first = MakeManager();
+  Ref<GameObject> second = MakeManager()->gameObject();
+  te.Step();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(SoundManager::Instance(), first);
+  EXPECT_TRUE(SoundManager::IsValid());
+  Destroy(first->gameObject());
+  te.Step();
+  EXPECT_FALSE(SoundManager::IsValid());
+}
