@@ -24,9 +24,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) {
     if (!v.graphic->raycastTarget() || !v.state.blocksRaycasts) return;
     if (v.state.clipped && !v.state.clip.Contains(p)) return;
     Vector3 corners[4];
-    v.rect->GetWorldCorners(corners);
+    v.rect->GetLocalCorners(corners);
     Vector2 quad[4];
-    for (int i = 0; i < 4; ++i) quad[i] = v.canvas->WorldToScreen(corners[i]);
+    for (int i = 0; i < 4; ++i) quad[i] = v.canvas->WorldToScreen(v.matrix.MultiplyPoint3x4(corners[i]));
     if (!RectTransformUtility::QuadContains(quad, p)) return;
     hits.push_back({v.graphic->gameObject(), v.graphic, p, v.canvas->effectiveSortingOrder()});
   });

@@ -149,15 +149,20 @@ UiWalkState InheritedState(const Canvas* canvas) {
 }  // namespace
 
 void UiSystem::Walk(const std::function<void(const UiVisit&)>& fn) {
-  for (Canvas* c : SortedCanvases()) VisitNode(c->rectTransform(), c, InheritedState(c), true, fn);
+  for (Canvas* c : SortedCanvases()) {
+    const Transform* parent = c->transform()->parent();
+    VisitNode(c->rectTransform(), c, InheritedState(c), true,
+              parent ? parent->localToWorldMatrix() : Matrix4x4::identity, fn);
+  }
 }
 
 void UiSystem::VisitNode(RectTransform* rt, const Canvas* canvas, UiWalkState state, bool isCanvasRoot,
-                         const std::function<void(const UiVisit&)>& fn) {
+                         const Matrix4x4& parentMatrix, const std::function<void(const UiVisit&)>& fn) {
   GameObject* go = rt->gameObject();
   if (!go->activeInHierarchy()) return;
   rt->Sync();
   UiVisit v;
+  v.matrix = parentMatrix * Matrix4x4::TRS(rt->localPosition(), rt->localRotation(), rt->localScale());
   bool clips = false;
   bool hideGraphic = false;
   for (Component* c : go->components()) {
@@ -189,7 +194,7 @@ void UiSystem::VisitNode(RectTransform* rt, const Canvas* canvas, UiWalkState st
   }
   if (clips) ApplyClip(rt, canvas, state);
   for (Transform* child : rt->children()) {
-    if (auto* crt = dynamic_cast<RectTransform*>(child)) VisitNode(crt, canvas, state, false, fn);
+    if (auto* crt = dynamic_cast<RectTransform*>(child)) VisitNode(crt, canvas, state, false, v.matrix, fn);
   }
 }
 
@@ -204,7 +209,7 @@ void UiSystem::Emit(const UiVisit& v) {
   v.graphic->Populate(mesh_);
   for (int i = 0; i < v.effectCount; ++i) v.effects[i]->ModifyMesh(mesh_);
   if (mesh_.quads.empty() && mesh_.glyphs.empty()) return;
-  const Matrix4x4 m = v.rect->localToWorldMatrix();
+  const Matrix4x4& m = v.matrix;
   const Canvas* canvas = v.canvas;
   const Color tint = v.graphic->tint();
   const float alpha = v.state.alpha;

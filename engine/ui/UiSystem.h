@@ -26,6 +26,8 @@ struct UiVisit {
   Graphic* graphic = nullptr;
   RectTransform* rect = nullptr;
   const Canvas* canvas = nullptr;
+  /// The rectangle's local-to-world matrix, worked out once on the way down.
+  Matrix4x4 matrix;
   UiWalkState state;
   bool drawn = true;  ///< false for the graphic of a mask that hides it
   const Shadow* effects[4] = {};
@@ -66,7 +68,7 @@ class UiSystem : public EngineSystem {
  private:
   void UpdateCanvasRects();
   void VisitNode(RectTransform* rt, const Canvas* canvas, UiWalkState state, bool isCanvasRoot,
-                 const std::function<void(const UiVisit&)>& fn);
+                 const Matrix4x4& parentMatrix, const std::function<void(const UiVisit&)>& fn);
   void Emit(const UiVisit& v);
 
   std::vector<Canvas*> canvases_;
