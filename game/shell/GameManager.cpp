@@ -7,11 +7,13 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Engine.h"
 #include "game/shell/LocalizationManager.h"
+#include "game/shell/AdsManager.h"
 #include "game/shell/PlatformSDKs.h"
+#include "game/shell/PopupManager.h"
+#include "game/shell/UIView.h"
+#include "game/shell/iSimpleView.h"
 
 namespace {
-constexpr int kShopView = 1;  // EquipViewTypes::Shop
-
 void Warn(const char* what) { Debug::LogWarning(std::string("GameManager: ") + what + " is not set in the scene"); }
 }  // namespace
 
@@ -30,6 +32,8 @@ void GameManager::OnDestroy() {
 
 void GameManager::OnEnable() {
   if (subscribeLaterSystems) subscribeLaterSystems(subs_);
+  subs_ += UIView::onSimpleViewOpenedType.Subscribe([this](EquipViewTypes t, bool open) { OnSimpleViewOpenedType(t, open); });
+  subs_ += AdsManager::AdsShowing.Subscribe([this](bool showing) { AdsShowing(showing); });
 }
 
 void GameManager::OnDisable() { subs_.Reset(); }
@@ -49,7 +53,7 @@ void GameManager::Start() {
 }
 
 Routine GameManager::LoadLevel() {
-  if (systems.popupStart) systems.popupStart();
+  if (popupManager) popupManager->onStart();
   for (;;) {
     auto* sdk = PlatformSDKs::Instance();
     auto* lm = LocalizationManager::Instance();
@@ -59,12 +63,16 @@ Routine GameManager::LoadLevel() {
   PlayerInfo* profile = PlatformSDKs::Instance()->playerInfo();
   profile->SetSessionCount(profile->SessionCount() + 1);
 
-  if (systems.viewsStart) {
-    systems.viewsStart();
+  if (UIView* views = UiView.get()) {
+    views->onStart();
+    // The heads-up view is shown directly: it is the game itself, so it does not pause it.
+    if (iSimpleView* hud = views->GetView(EquipViewTypes::GamePlay)) {
+      if (systems.gamePlayViewFound) systems.gamePlayViewFound(hud->GetViewObject());
+      hud->Show();
+    }
   } else {
     Warn("UiView");
   }
-  if (systems.showGamePlayView) systems.showGamePlayView();
   if (systems.equipmentLoadLevel) systems.equipmentLoadLevel();
   if (systems.playerParamsInit) systems.playerParamsInit();
   if (systems.playerControllerStart) systems.playerControllerStart();
@@ -76,8 +84,8 @@ Routine GameManager::LoadLevel() {
     Warn("Level");
   }
   if (systems.tutorialStart) systems.tutorialStart();
-  if (PlatformSDKs::currentPlatform == CurrentPlatform::GameDistribution && systems.showInterstitial) {
-    systems.showInterstitial();
+  if (PlatformSDKs::currentPlatform == CurrentPlatform::GameDistribution) {
+    if (auto* ads = AdsManager::instance()) ads->ShowInterstitial(false);
   }
   SetGamePause(false);
 }
@@ -113,12 +121,11 @@ void GameManager::OnLoadMainAssets() {
 
 void GameManager::IsUpperWater(bool upper) { isUpperWater = upper; }
 
-void GameManager::OnSimpleViewOpenedType(int viewType, bool isOpened) {
-  constexpr int kGamePlay = 2;
-  if (viewType == kGamePlay) return;
+void GameManager::OnSimpleViewOpenedType(EquipViewTypes type, bool isOpened) {
+  if (type == EquipViewTypes::GamePlay) return;
   if (isOpened) {
     isPaused = true;
-  } else if (!systems.noViewOpen || systems.noViewOpen()) {
+  } else if (UiView && UiView->activeView.empty()) {
     isPaused = false;
   }
 }
@@ -133,10 +140,12 @@ void GameManager::Update() {
   const bool desktop = sdk && sdk->deviceType() == DeviceType::Desktop;
   // The back key: a fresh press, so that one long press does not open the shop and quit.
   if (!desktop && Input::GetKeyDown(KeyCode::Escape) && !Application::isWebPlayer()) {
-    if (systems.isViewOpen && systems.isViewOpen(kShopView)) {
-      Application::Quit();
-    } else if (systems.showView) {
-      systems.showView(kShopView);
+    if (UIView* views = UiView.get()) {
+      if (views->IsOpen(EquipViewTypes::Shop)) {
+        Application::Quit();
+      } else {
+        views->ShowView(EquipViewTypes::Shop);
+      }
     }
   }
 }

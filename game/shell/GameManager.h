@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/shell/EquipViewTypes.h"
 
 class UIView;
 class GamePlayUI;
@@ -31,6 +32,7 @@ class OfferBtn;
 class LeaderboardManager;
 class GameConfig;
 class Transform;
+class GameObject;
 
 /// What the start-up asks of the systems of the later subsystems, wired by the scene assembly.
 /// An empty step is skipped; the required ones log a warning when they are missing.
@@ -47,14 +49,8 @@ struct GameManagerSystems {
   std::function<bool()> terrainReady;
   std::function<void(int lake, float waterHeight)> spawnerStart;
   std::function<void()> spawnerUnload;
-  std::function<void()> showInterstitial;
-  // The view registry and the popup queue of the shell.
-  std::function<void()> popupStart;
-  std::function<void()> viewsStart;
-  std::function<void()> showGamePlayView;
-  std::function<bool(int viewType)> isViewOpen;
-  std::function<bool()> noViewOpen;
-  std::function<void(int viewType)> showView;
+  /// Hands the heads-up view found in the registry to its subsystem (it sets GamePlayUi).
+  std::function<void(GameObject* gamePlayViewObject)> gamePlayViewFound;
 };
 
 /// The scene-wide manager: starts the game in a fixed order and holds the references through
@@ -124,7 +120,7 @@ class GameManager : public Component {
   // Handlers of the events the manager listens to.
   void OnLoadMainAssets();
   void IsUpperWater(bool upper);
-  void OnSimpleViewOpenedType(int viewType, bool isOpened);
+  void OnSimpleViewOpenedType(EquipViewTypes type, bool isOpened);
   void AdsShowing(bool isShowing);
 
   void Awake() override;
