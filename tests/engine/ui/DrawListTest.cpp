@@ -1,5 +1,7 @@
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -8,6 +10,14 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiResources.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -113,6 +123,25 @@ TEST_F(DrawListTest, TextEmitsPlacedGlyphsInItsSpanColours) {
   EXPECT_NEAR(first.position.x, 660, 3);  // the left edge of the box
   EXPECT_GT(first.position.y, 490);
   EXPECT_LT(first.position.y, 590);
+}
+
+TEST_F(DrawListTest, ADecodedPictureKeepsItsBottomRowFirst) {
+  // 1x2 picture as a file stores it: red on the top row, blue below.
+  const unsigned char rgba[] = {255, 0, 0, 255, 0, 0, 255, 255};
+  std::vector<std::uint8_t> png;
+  stbi_write_png_to_func(
+      [](void* ctx, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(ctx);
+        out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+      },
+      &png, 1, 2, 4, rgba, 4);
+  auto tex = Texture2D::Decode(png, "pair");
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->width(), 1);
+  EXPECT_EQ(tex->height(), 2);
+  EXPECT_EQ(tex->GetPixel(0, 0), Color32(0, 0, 255, 255));
+  EXPECT_EQ(tex->GetPixel(0, 1), Color32(255, 0, 0, 255));
+  EXPECT_EQ(Texture2D::Decode({1, 2, 3}, "junk"), nullptr);
 }
 
 TEST_F(DrawListTest, AMissingPictureWarnsOnceAndDrawsWhite) {
