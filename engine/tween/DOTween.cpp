@@ -103,6 +103,8 @@ Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, 
   TweenManager* m = TweenManager::Current();
   if (!m) return {};
   auto* c = m->Create<tween_detail::SequenceCore>();
+  // A timeline keeps its own pace unless told otherwise; its tweens carry the easing.
+  c->ease = Ease::Linear;
   return ::Sequence(c, m->serial());
 }
 

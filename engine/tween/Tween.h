@@ -254,7 +254,11 @@ class Tween : public tween_detail::HandleBase<Tween> {
 using Tweener = Tween;
 
 /// A timeline of tweens, intervals and callbacks, played as one tween. Nested tweens belong to
-/// the sequence from the moment they are added and cannot be steered on their own.
+/// the sequence from the moment they are added: they cannot be steered on their own, and
+/// DOTween::Kill(target) finds the sequence only through its own target or id. Build a sequence
+/// completely before nesting it in another, and before its first step. Its ease (Linear unless
+/// set) bends the timeline's clock; callbacks fire in time order, once per loop. If the target of
+/// a nested tween is destroyed, the whole sequence dies.
 class Sequence : public tween_detail::HandleBase<Sequence> {
  public:
   Sequence() = default;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Math.h"
 
 namespace tween_detail {
 namespace {
@@ -232,6 +233,7 @@ void SequenceCore::Place(float at, TweenCore* t, TweenCallback cb) {
   item.tween = t;
   item.callback = std::move(cb);
   if (t) {
+    Unlist(t);
     t->parent = this;
     // A nested endless tween would make the sequence endless from inside; it plays once.
     if (t->infinite()) t->loops = 1;
@@ -248,7 +250,6 @@ void SequenceCore::ShiftAll(float by) {
 }
 
 void SequenceCore::ApplySegment(int loopIndex, float from, float to, bool includeFrom) {
-  const bool backwardLoop = loopType == LoopType::Yoyo && (loopIndex & 1);
   if (includeFrom && loopIndex > 0 && loopType != LoopType::Yoyo) {
     // A new loop of a restarting sequence: everything goes back, latest first.
     Mute mute;
@@ -257,8 +258,11 @@ void SequenceCore::ApplySegment(int loopIndex, float from, float to, bool includ
       if (killed) return;
     }
   }
-  float a = backwardLoop ? duration - from : from;
-  const float b = backwardLoop ? duration - to : to;
+  // The sequence's own ease bends its clock (backward on the return of a yoyo); an overshooting
+  // ease stops at the ends of the timeline.
+  const auto timeline = [&](float local) { return Mathf::Clamp(duration * EasedAt(loopIndex, local), 0.0f, duration); };
+  float a = timeline(from);
+  const float b = timeline(to);
   // A long step is cut where callbacks sit and nested tweens end, so everything on the timeline
   // happens in time order however far one frame jumps.
   bool include = includeFrom;

@@ -147,5 +147,7 @@ class SequenceCore final : public TweenCore {
 bool ManagerAlive(std::uint32_t serial);
 /// Files the tween under its new update type with its manager.
 void Reschedule(TweenCore* c, UpdateType from);
+/// Takes the tween off its manager's lists: its sequence steps it from now on.
+void Unlist(TweenCore* c);
 
 }  // namespace tween_detail

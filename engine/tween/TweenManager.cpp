@@ -23,6 +23,10 @@ bool ManagerAlive(std::uint32_t serial) {
 void Reschedule(TweenCore* c, UpdateType from) {
   if (c->manager) c->manager->Reschedule(c, from);
 }
+
+void Unlist(TweenCore* c) {
+  if (c->manager) c->manager->Unlist(c, c->updateType);
+}
 }  // namespace tween_detail
 
 using tween_detail::TweenCore;
@@ -76,16 +80,16 @@ void TweenManager::Recycle(TweenCore* c) {
   FreeList(kind).push_back(c);
 }
 
+void TweenManager::Unlist(TweenCore* c, UpdateType type) {
+  // The entry is blanked rather than erased: a step may be walking this list by index.
+  auto& list = lists_[static_cast<int>(type)];
+  const auto it = std::find(list.rbegin(), list.rend(), c);
+  if (it != list.rend()) *it = nullptr;
+}
+
 void TweenManager::Reschedule(TweenCore* c, UpdateType from) {
-  auto& target = lists_[static_cast<int>(c->updateType)];
-  if (depth_ > 0) {
-    // Lists are being walked: the old entry is dropped when its list is next compacted.
-    if (std::find(target.begin(), target.end(), c) == target.end()) target.push_back(c);
-    return;
-  }
-  auto& list = lists_[static_cast<int>(from)];
-  list.erase(std::remove(list.begin(), list.end(), c), list.end());
-  target.push_back(c);
+  Unlist(c, from);
+  if (!c->parent) lists_[static_cast<int>(c->updateType)].push_back(c);
 }
 
 void TweenManager::StepList(UpdateType type, float scaledDt, float unscaledDt) {
@@ -97,10 +101,10 @@ void TweenManager::StepList(UpdateType type, float scaledDt, float unscaledDt) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < n && i < list.size(); ++i) {
     TweenCore* t = list[i];
-    const bool mine = t->updateType == type;
-    if (mine && !t->killed && !t->parent) t->Step((t->unscaled ? unscaledDt : scaledDt) * scale);
+    if (!t) continue;  // moved to a sequence or another list
+    if (!t->killed && !t->parent) t->Step((t->unscaled ? unscaledDt : scaledDt) * scale);
     if (!outermost) continue;
-    if (t->parent || !mine) continue;  // the sequence's, or another list's, now
+    if (t->parent) continue;  // the sequence's to step now
     if (t->killed) {
       Recycle(t);
       continue;

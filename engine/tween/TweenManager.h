@@ -61,12 +61,11 @@ class TweenManager final : public EngineSystem {
   /// Calls f on every live top-level tween (not nested in a sequence) until it returns false.
   template <class F>
   void ForEachLive(F&& f) {
-    for (int type = 0; type < 4; ++type) {
-      auto& list = lists_[type];
+    for (auto& list : lists_) {
       const std::size_t n = list.size();
       for (std::size_t i = 0; i < n && i < list.size(); ++i) {
         tween_detail::TweenCore* t = list[i];
-        if (t->killed || t->parent || static_cast<int>(t->updateType) != type) continue;
+        if (!t || t->killed || t->parent) continue;
         if (!t->TargetAlive()) continue;
         if (!f(t)) return;
       }
@@ -74,6 +73,8 @@ class TweenManager final : public EngineSystem {
   }
   /// Moves a tween to the list of its update type.
   void Reschedule(tween_detail::TweenCore* c, UpdateType from);
+  /// Takes a tween off the list of that update type (it now belongs to a sequence).
+  void Unlist(tween_detail::TweenCore* c, UpdateType type);
   /// Room for this many tweens before any list grows.
   void Reserve(int tweens);
   /// Live top-level tweens, playing or not.

@@ -105,3 +105,35 @@ TEST(Sequence, RefusesTweensItCannotOwn) {
   fresh.Kill();
   EXPECT_TRUE(fresh.IsActive());
 }
+
+TEST(Sequence, ItsEaseBendsTheWholeTimeline) {
+  TestEngine te;
+  float v = 0;
+  ::Sequence s = DOTween::Sequence();
+  s.Append(DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1).SetEase(Ease::Linear))
+      .SetEase(Ease::InQuad);
+  te.Advance(0.5);
+  EXPECT_NEAR(v, 0.25f, 0.05f);
+  te.Advance(0.6);
+  EXPECT_FLOAT_EQ(v, 1);
+}
+
+TEST(Sequence, KilledBeforeItsFirstStepReleasesItsTweensForReuse) {
+  TestEngine te;
+  Transform* t = GameObject::Create("box")->transform();
+  Tween inner = DOTween::DOLocalMoveX(t, 5, 1);
+  ::Sequence s = DOTween::Sequence();
+  s.Append(inner).Append(DOTween::DOScale(t, 5, 1));
+  s.Kill();
+  te.Step();
+  EXPECT_FALSE(inner.IsActive());
+  // The freed tweens come back as these; each must run once, as itself.
+  int ticks = 0;
+  DOTween::DOScale(t, 3, 0.1f).OnUpdate([&] { ++ticks; });
+  DOTween::DOLocalMoveX(t, 1, 0.1f);
+  te.Step();
+  EXPECT_EQ(ticks, 1);
+  te.Advance(0.2);
+  EXPECT_EQ(t->localScale(), Vector3(3, 3, 3));
+  EXPECT_FLOAT_EQ(t->localPosition().x, 1);
+}

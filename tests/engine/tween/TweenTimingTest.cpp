@@ -171,3 +171,36 @@ TEST(TweenTiming, TweensMadeWhileTweensAdvanceWaitForTheNextStep) {
   te.Step();
   EXPECT_NEAR(second, 1.0f / 30, 1e-4);
 }
+
+TEST(TweenTiming, EachUpdateTypeAdvancesInItsOwnPlace) {
+  struct Case {
+    UpdateType type;
+    bool byFrames;  // moves with ordinary frames
+  };
+  const Case cases[] = {
+      {UpdateType::Normal, true}, {UpdateType::Late, true}, {UpdateType::Fixed, true}, {UpdateType::Manual, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    TestEngine te;
+    float v = 0;
+    Tween tw = DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f).SetUpdate(c.type);
+    te.Advance(0.7);
+    EXPECT_EQ(v == 1, c.byFrames);
+    if (!c.byFrames) {
+      DOTween::ManualUpdate(0.6f, 0.6f);
+      EXPECT_EQ(v, 1);
+    }
+    EXPECT_FALSE(tw.IsActive());
+  }
+}
+
+TEST(TweenTiming, DelayedCallIgnoresTheTimeScale) {
+  TestEngine te;
+  bool called = false;
+  DOVirtual::DelayedCall(0.5f, [&] { called = true; });
+  Time::SetTimeScale(0);
+  te.Advance(0.4);
+  EXPECT_FALSE(called);
+  te.Advance(0.2);
+  EXPECT_TRUE(called);
+}
