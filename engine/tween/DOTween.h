@@ -44,7 +44,9 @@ Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, 
 /// An empty sequence, playing from the next step.
 ::Sequence Sequence();
 
-/// Kills the tweens whose target (DOTween::Kill(transform)) or id matches; returns how many.
+/// Kills the tweens whose target or id matches; returns how many. A shortcut's target is the
+/// thing it writes (the Transform, RectTransform, Graphic, CanvasGroup or Material), not its
+/// GameObject; tweens nested in a sequence are reached only through the sequence.
 int Kill(const void* target, bool complete = false);
 int Kill(std::string_view id, bool complete = false);
 int Kill(const char* id, bool complete = false);
