@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "game/shell/LocalizationManager.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ void SetError(std::string* error, std::string message) {
   if (error) *error = std::move(message);
 }
 
-ordered_json VecToJson(const glm::vec3& v) {
+ordered_json VecToJson(const Vector3& v) {
   ordered_json j;
   j["x"] = v.x;
   j["y"] = v.y;
@@ -23,7 +25,7 @@ ordered_json VecToJson(const glm::vec3& v) {
   return j;
 }
 
-bool ReadVec(const json& j, glm::vec3& out, std::string* error, const char* name) {
+bool ReadVec(const json& j, Vector3& out, std::string* error, const char* name) {
   if (!j.is_object()) {
     SetError(error, fmt::format("{} must be an object with x, y and z", name));
     return false;
@@ -356,6 +358,16 @@ std::string EquipmentPassport::TitleKey() const { return ToLowerAscii(ToString(e
 
 std::string EquipmentPassport::DescriptionKey() const {
   return fmt::format("{}_desc", ToString(equipmentType));
+}
+
+std::string EquipmentPassport::GetTitle() const {
+  const LocalizationManager* lm = LocalizationManager::Instance();
+  return lm ? lm->GetLocalizedValue(TitleKey()) : std::string();
+}
+
+std::string EquipmentPassport::GetDescription() const {
+  const LocalizationManager* lm = LocalizationManager::Instance();
+  return lm ? lm->GetLocalizedValue(DescriptionKey()) : std::string();
 }
 
 ordered_json EquipmentPassport::ToJson() const {

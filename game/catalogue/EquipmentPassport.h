@@ -8,9 +8,10 @@
 #include <variant>
 #include <vector>
 
-#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "game/catalogue/EquipmentEnums.h"
 
 class GameObject;
@@ -44,9 +45,9 @@ struct EqPassSerializable {
   /// The item may not be moved.
   bool isLocked = false;
   /// Saved position of an item lying loose in the level; (0, 0, 0) means none.
-  glm::vec3 pos{0.0f};
+  Vector3 pos;
   /// Saved rotation as Euler angles in degrees.
-  glm::vec3 rot{0.0f};
+  Vector3 rot;
 
   /// An independent copy of every member.
   EqPassSerializable Clone() const { return *this; }
@@ -87,9 +88,9 @@ class EquipmentPassport {
   /// Template of the item's real object ("prefab"); empty for items without one.
   std::string prefabPath;
   /// Runtime only: the item's real object in the scene.
-  GameObject* gO = nullptr;
+  Ref<GameObject> gO;
   /// Runtime only: the item's node in the item tree.
-  GameObject* virtualGO = nullptr;
+  Ref<GameObject> virtualGO;
   /// Effect template of a speargun's harpoon ("effect").
   std::string effectPath;
   /// Whether a purchase may be added to an existing stack of the same type.
@@ -134,6 +135,10 @@ class EquipmentPassport {
   std::string TitleKey() const;
   /// Localisation key of the description: the type's name followed by "_desc" ("Speargun2_desc").
   std::string DescriptionKey() const;
+  /// The title in the current language ("" before the texts are loaded).
+  std::string GetTitle() const;
+  /// The description in the current language ("" before the texts are loaded).
+  std::string GetDescription() const;
 
   /// The record's data form: members in declaration order, enumerations by name, the runtime
   /// objects left out.
@@ -147,3 +152,7 @@ class EquipmentPassport {
   static bool ListFromJson(const nlohmann::json& json, std::vector<EquipmentPassport>& out,
                            std::string* error = nullptr);
 };
+
+/// A runtime item or a catalogue record as the item system holds it: the tree node, the registry,
+/// the save rows and the catalogue all point at the same record.
+using PassportPtr = std::shared_ptr<EquipmentPassport>;

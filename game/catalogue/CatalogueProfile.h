@@ -1,0 +1,9 @@
+#pragma once
+#include "game/shell/PlatformSDKs.h"
+#include "game/shell/PlayerInfo.h"
+
+/// The live profile, or none before the platform layer has loaded it.
+inline PlayerInfo* CatalogueProfile() {
+  PlatformSDKs* sdk = PlatformSDKs::Instance();
+  return sdk ? sdk->playerInfo() : nullptr;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/catalogue/EquipmentPassport.h"
+#include "game/shell/PlayerInfoSave.h"
+
+/// One saved row of the owned items as read back.
+struct EquipmentPassSer {
+  std::int32_t equipmentType = 0;
+  /// The item's id when the row was made; the loader trusts the id inside `eqSer`.
+  std::string id;
+  SceneNames scene = SceneNames::Level1;
+  bool isPlayerOwn = false;
+  EqPassSerializable eqSer;
+};
+
+/// The saved text of the owned items: {"objects":[row...]}.
+struct EquipPassStruct {
+  std::vector<EquipmentPassSer> objects;
+
+  /// Reads the saved text. An empty text is no rows; a text that is not this form gives none and
+  /// the reason in `error`.
+  static std::optional<EquipPassStruct> Parse(std::string_view text, std::string* error = nullptr);
+};
+
+/// Appends one row in the saved form: the row's members, then the item's state, each in
+/// declaration order; floats in their shortest exact form.
+void AppendOwnedItemRow(std::string& out, EquipmentType type, std::string_view id, SceneNames scene,
+                        bool isPlayerOwn, const EqPassSerializable& s);
