@@ -11,6 +11,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Terrain.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
 
 void RenderFrame::Clear() {
   cameras.clear();
@@ -186,7 +187,12 @@ void RenderSystem::Collect(RenderFrame& frame) {
   frame.skyZenith = RenderSettings::skyZenithColor();
   frame.skyHorizon = RenderSettings::skyHorizonColor();
   for (const auto& k : Shader::globalKeywords()) frame.globalKeywords.push_back(k);
-  frame.ui = uiSource_ ? uiSource_() : nullptr;
+  if (uiSource_) {
+    frame.ui = uiSource_();
+  } else if (const UiSystem* ui = Engine::current() ? Engine::current()->FindSystem<UiSystem>() : nullptr) {
+    frame.ui = &ui->drawList();
+  }
+  frame.uiCommandCount = frame.ui ? static_cast<int>(frame.ui->commands.size()) : 0;
 }
 
 void RenderSystem::OnRender() {

@@ -16,7 +16,7 @@ class RenderSystem : public EngineSystem {
 
   void SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
   RenderBackend* backend() const { return backend_.get(); }
-  /// Where the UI's draw list comes from; null draws no UI.
+  /// Where the UI's draw list comes from; unset, the UI system's list of this frame.
   void SetUiSource(std::function<const UiDrawList*()> source) { uiSource_ = std::move(source); }
 
   /// Builds the frame description as the next OnRender would.
