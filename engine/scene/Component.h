@@ -63,7 +63,8 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
-  /// Components without per-frame hooks (data, transforms) say so to stay out of the frame lists.
+  /// Components without FixedUpdate, Update and LateUpdate say so to stay out of the frame lists
+  /// (they still get Start).
   virtual bool wantsFrameCalls() const { return true; }
 
  private:

@@ -163,7 +163,8 @@ void Engine::RunStarts() {
 }
 
 void Engine::QueueStart(Component* c) {
-  if (c->started_ || c->startQueued_ || !c->wantsFrameCalls()) return;
+  // Every component gets its Start, also those without per-frame hooks; only transforms have none.
+  if (c->started_ || c->startQueued_ || c == c->gameObject_->transform_) return;
   c->startQueued_ = true;
   pendingStart_.push_back(c);
 }
