@@ -1,0 +1,314 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "ItemWorld.h"
+#include "engine/core/Guid.h"
+#include "game/catalogue/BrokeEquipment.h"
+#include "game/catalogue/EnvObjectManager.h"
+#include "game/catalogue/PickUpCreator.h"
+#include "game/catalogue/PickUpLoader.h"
+#include "game/catalogue/SceneLoader.h"
+
+namespace {
+
+/// What a player would notice of his items: kind, container, stack and worn state, by id.
+using Owned = std::map<std::string, std::tuple<EquipmentType, std::string, int, EquipmentState>>;
+
+Owned Snapshot(const ItemWorld& w) {
+  Owned out;
+  std::vector<PassportPtr> todo = {w.es->person};
+  while (!todo.empty()) {
+    PassportPtr item = todo.back();
+    todo.pop_back();
+    out[item->eqSer.id] = {item->equipmentType, item->eqSer.parentStr, item->eqSer.amount, item->eqSer.state};
+    for (Transform* child : item->virtualGO->transform()->children())
+      if (auto p = ItemWorld::ItemOf(child->gameObject())) todo.push_back(p);
+  }
+  return out;
+}
+
+std::string Row(EquipmentType type, const std::string& id, const std::string& parent) {
+  std::string out;
+  EqPassSerializable s;
+  s.id = id;
+  s.parentStr = parent;
+  AppendOwnedItemRow(out, type, id, SceneNames::Level1, true, s);
+  return out;
+}
+
+std::string Text(std::initializer_list<std::string> rows) {
+  std::string out = "{\"objects\":[";
+  bool first = true;
+  for (const auto& r : rows) {
+    if (!first) out += ',';
+    first = false;
+    out += r;
+  }
+  return out + "]}";
+}
+
+}  // namespace
+
+TEST(OwnedItems, WrittenTextKeepsTheFieldOrderAndReadsBack) {
+  EqPassSerializable s;
+  s.id = "a\"b";
+  s.amount = 3;
+  s.state = EquipmentState::PutOn;
+  s.playerRating = 0.1f;
+  s.pos = {1.5f, -2, 0};
+  std::string text;
+  AppendOwnedItemRow(text, EquipmentType::Mask1, "row-id", SceneNames::Level3, false, s);
+  EXPECT_EQ(text,
+            R"({"equipmentType":33,"id":"row-id","scene":2,"isPlayerOwn":false,"eqSer":{"id":"a\"b","healthAmount":0,)"
+            R"("maxHealth":0,"order":0,"num":0,"playerName":"","prefabName":"","amount":3,"parentStr":"","capacity":0,)"
+            R"("state":1,"playerRating":0.1,"isActive":false,"isDead":false,"isLocked":false,"pos":{"x":1.5,"y":-2,"z":0},)"
+            R"("rot":{"x":0,"y":0,"z":0}}})");
+  auto back = EquipPassStruct::Parse("{\"objects\":[" + text + "]}");
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->objects.size(), 1u);
+  EXPECT_EQ(back->objects[0].eqSer, s);
+  EXPECT_EQ(back->objects[0].scene, SceneNames::Level3);
+}
+
+TEST(OwnedItems, BoughtWornAndMovedItemsComeBackIdenticallyAfterARestart) {
+  TestEngine te;
+  ItemWorld w;
+  w.Start();
+  auto bp = w.Buy(EquipmentType::BackPack);
+  ASSERT_TRUE(w.ops->ChangeParent(bp, w.es->person, false));
+  auto gun = w.Buy(EquipmentType::Speargun1);
+  gun->eqSer.state = EquipmentState::PutOn;
+  ASSERT_TRUE(w.ops->ChangeParent(gun, w.es->person, false));
+  auto arrows = w.Buy(EquipmentType::Arrow1);
+  w.Buy(EquipmentType::Arrow1);
+  ASSERT_EQ(arrows->eqSer.amount, 2);
+  ASSERT_TRUE(w.ops->ChangeParent(arrows, bp, false));
+  auto fish = w.Buy(EquipmentType::Carp);
+  auto dropped = w.Buy(EquipmentType::Mask1);
+  ASSERT_TRUE(w.ops->ChangeParent(dropped, w.es->scene, false));
+  const Owned before = Snapshot(w);
+  ASSERT_EQ(before.size(), 6u);  // person, pocket, backpack, gun, arrows, fish
+
+  w.Restart(te);
+  EXPECT_EQ(w.loadedEvents, 1);
+  EXPECT_EQ(Snapshot(w), before);
+  ASSERT_TRUE(w.es->backpack);
+  EXPECT_EQ(w.es->backpack->eqSer.id, bp->eqSer.id);
+  EXPECT_EQ(w.ops->GetItemCount(EquipmentType::Arrow1), 2);
+  // The item left in the level is not the diver's and does not come back.
+  EXPECT_EQ(w.ops->GetEquipmentFromSceneById(dropped->eqSer.id), nullptr);
+
+  // A third run still reads what the second one wrote.
+  w.Restart(te);
+  EXPECT_EQ(Snapshot(w), before);
+}
+
+TEST(OwnedItems, DamagedSavesNeitherStopTheLoadNorLoopForever) {
+  const std::string person = "11111111-1111-4111-8111-111111111111";
+  const std::string pocket = "22222222-2222-4222-8222-222222222222";
+  const std::string a = "33333333-3333-4333-8333-333333333333";
+  struct Case {
+    const char* name;
+    std::string text;
+    bool unreadable;
+    std::size_t diverItems;
+  };
+  const Case cases[] = {
+      {"not JSON", "{\"objects\":[{\"equipmentType\":7,", true, 2},
+      {"not the saved form", "[1,2,3]", true, 2},
+      {"a member of the wrong kind", Text({"{\"equipmentType\":\"seven\"}"}), true, 2},
+      {"an id repeated under itself",
+       Text({Row(EquipmentType::Person, person, ""), Row(EquipmentType::Pocket, pocket, person),
+             Row(EquipmentType::Mask1, a, pocket), Row(EquipmentType::Carp, a, a)}),
+       false, 4},
+      {"items parented on themselves",
+       Text({Row(EquipmentType::Person, person, person), Row(EquipmentType::Pocket, pocket, pocket),
+             Row(EquipmentType::Mask1, a, a)}),
+       false, 2},
+      {"the person's id repeated below it",
+       Text({Row(EquipmentType::Person, person, ""), Row(EquipmentType::Pocket, person, person),
+             Row(EquipmentType::Mask1, a, person)}),
+       false, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine te;
+    {
+      ItemWorld first;
+      first.Start(false, false);
+      first.profile().SetPlayersData(c.text);
+    }
+    te.engine().DestroyAll();
+    te.Step();
+    PlayerPrefs::Reload();
+    ItemWorld w;
+    w.Start();
+    EXPECT_EQ(w.loadedEvents, 1);
+    ASSERT_TRUE(w.es->person && w.es->pocket);
+    EXPECT_EQ(PlayerPrefs::HasKey(LoaderEquipment::kUnreadableOwnedItemsKey), c.unreadable);
+    if (c.unreadable) {
+      EXPECT_EQ(PlayerPrefs::GetString(LoaderEquipment::kUnreadableOwnedItemsKey), c.text);
+    }
+    const auto owned = Snapshot(w);
+    EXPECT_EQ(owned.size(), c.diverItems);
+    // The text written back is readable, and no id appears twice in it.
+    const auto rows = w.SavedRows();
+    std::set<std::string> ids;
+    for (const auto& r : rows) ids.insert(r.eqSer.id);
+    EXPECT_EQ(ids.size(), rows.size());
+  }
+}
+
+TEST(OwnedItems, RowsOfUnknownTypesAndOtherLevelsAreLeftOut) {
+  TestEngine te;
+  {
+    ItemWorld first;
+    first.Start(false, false);
+    std::string other;
+    EqPassSerializable loose;
+    loose.id = NewGuid();
+    AppendOwnedItemRow(other, EquipmentType::Mask1, loose.id, SceneNames::Level4, false, loose);
+    first.profile().SetPlayersData(Text({Row(EquipmentType::Person, NewGuid(), "orphan-parent"),
+                                         Row(EquipmentType::WetSuit16, NewGuid(), ""), other}));
+  }
+  te.engine().DestroyAll();
+  te.Step();
+  PlayerPrefs::Reload();
+  ItemWorld w;
+  w.Start();
+  EXPECT_TRUE(w.es->person->eqSer.parentStr.empty()) << "a saved person always loads as a root";
+  EXPECT_EQ(w.loader->eqScene.size(), 3u);  // the person, a new pocket and the scene
+  EXPECT_EQ(w.SavedRows().size(), 2u);
+}
+
+TEST(OwnedItems, TheWaitingLoadShowsItsPopupAndClosesItOnceTheCatalogueIsIn) {
+  TestEngine te;
+  ItemWorld w;
+  w.Start(false, false);
+  std::vector<std::string> popups;
+  w.es->services.loadingPopup = [&](const std::string& title, const std::string& body) {
+    popups.push_back(title + "|" + body);
+  };
+  w.es->services.closeLoadingPopup = [&] { popups.push_back("closed"); };
+  w.es->isLoadFromRes = false;
+  w.loader->isLoaded1 = false;
+  w.LoadLevel();
+  EXPECT_EQ(popups, std::vector<std::string>{"Please wait|Data loading in progress..."});
+  EXPECT_EQ(w.loadedEvents, 0);
+  te.Step(2);
+  EXPECT_EQ(w.loadedEvents, 0);
+  w.loader->isLoaded1 = true;
+  te.Step();
+  EXPECT_EQ(popups.back(), "closed");
+  EXPECT_EQ(w.loadedEvents, 1);
+  EXPECT_TRUE(w.es->person);
+}
+
+namespace {
+
+/// A level's pick-ups: one box with three things and one single mask, plus an inactive group.
+void BuildPickUps(ItemWorld& w) {
+  GameObject* root = GameObject::Create(PickUpLoader::kRootName);
+  GameObject* group = GameObject::Create("Group", root->transform());
+  auto* box = GameObject::Create("BoxOfThings", group->transform())->AddComponent<PickUpCreator>();
+  box->mainPass = w.record(EquipmentType::ThingsContainer);
+  box->containerPass = {w.record(EquipmentType::Arrow1), w.record(EquipmentType::Mask1), w.record(EquipmentType::Carp)};
+  auto* single = GameObject::Create("LooseMask", group->transform())->AddComponent<PickUpCreator>();
+  single->mainPass = w.record(EquipmentType::Box);
+  single->containerPass = {w.record(EquipmentType::Mask1)};
+  single->isSingleEquipment = true;
+  GameObject* hidden = GameObject::Create("Hidden", root->transform());
+  hidden->SetActive(false);
+  GameObject::Create("NeverMade", hidden->transform())->AddComponent<PickUpCreator>()->mainPass =
+      w.record(EquipmentType::Mask1);
+}
+
+}  // namespace
+
+TEST(PickUps, ALevelsPickUpsBecomeItemsOnTheFirstVisitOnly) {
+  TestEngine te;
+  ItemWorld w;
+  w.Start(false, false);
+  w.loader->eqRes.push_back(std::make_shared<EquipmentPassport>());
+  w.loader->eqRes.back()->equipmentType = EquipmentType::Box;
+  w.loader->eqRes.back()->equipmentCategory = EquipmentCategory::Containers;
+  BuildPickUps(w);
+  w.LoadLevel();
+  ASSERT_TRUE(w.profile().PickUpList());
+  EXPECT_EQ(*w.profile().PickUpList(), std::vector<SceneNames>{SceneNames::Level1});
+  const auto roots = w.ops->GetEquipmentsFromContainer(w.es->scene);
+  ASSERT_EQ(roots.size(), 2u);
+  const PassportPtr box = roots[0];
+  EXPECT_EQ(box->equipmentType, EquipmentType::ThingsContainer);
+  EXPECT_EQ(box->eqSer.capacity, 3);
+  EXPECT_EQ(box->eqSer.prefabName, "BoxOfThings");
+  EXPECT_EQ(box->gO->name(), "BoxOfThings");
+  const auto contents = w.ops->GetEquipmentsFromContainer(box);
+  ASSERT_EQ(contents.size(), 3u);
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    EXPECT_EQ(contents[i]->eqSer.order, static_cast<int>(i) + 1);
+    EXPECT_FALSE(contents[i]->eqSer.isActive);
+  }
+  const auto single = w.ops->GetEquipmentsFromContainer(roots[1]);
+  ASSERT_EQ(single.size(), 1u);
+  EXPECT_TRUE(single[0]->eqSer.isActive);
+  EXPECT_EQ(single[0]->gO.get(), roots[1]->gO.get());
+  // Pick-up items are the level's, never the diver's.
+  EXPECT_EQ(w.SavedRows().size(), 2u);
+
+  te.engine().DestroyAll();
+  te.Step();
+  PlayerPrefs::Reload();
+  ItemWorld again;
+  again.Start(false, false);
+  BuildPickUps(again);
+  again.LoadLevel();
+  EXPECT_FALSE(GameObject::Find("Group")) << "the pick-ups are hidden on later visits";
+  EXPECT_TRUE(again.ops->GetEquipmentsFromContainer(again.es->scene).empty());
+  EXPECT_EQ(again.profile().PickUpList()->size(), 1u);
+}
+
+TEST(BrokenGear, TheRebuyGuaranteeTopsUpOnlyAPlayerWhoCannotAffordTheFirstGun) {
+  for (auto [gold, expected] : {std::pair{10, 105}, std::pair{90, 90}, std::pair{80, 80}}) {
+    SCOPED_TRACE(gold);
+    TestEngine te;
+    ItemWorld w;
+    w.Start();
+    w.Buy(EquipmentType::Carp);
+    w.profile().SetGold(gold);
+    w.objects.brokeEquipment->GetBalance();
+    EXPECT_EQ(w.profile().Gold(), expected);
+    EXPECT_TRUE(te.log().Contains("playersFish 20"));
+    EXPECT_TRUE(te.log().Contains("playersFish + silver " + std::to_string(gold + 20) + " haproonPrice 100"));
+  }
+}
+
+TEST(BrokenGear, CatchesChangeNothingAndABrokenArrowGoesTwoFramesLaterWhileStillWorn) {
+  TestEngine te;
+  ItemWorld w;
+  w.Start();
+  std::vector<std::string> calls;
+  w.es->services.simplePopup = [&](const std::string& title, const std::string&, const std::string&,
+                                   std::function<void()>) { calls.push_back("popup " + title); };
+  w.es->services.putOffPersonEquipment = [&](const PassportPtr&) { calls.push_back("put off"); };
+  w.es->services.destroyHarpoon = [&] { calls.push_back("harpoon"); };
+  auto arrow = w.Buy(EquipmentType::Arrow1);
+  arrow->eqSer.state = EquipmentState::PutOn;
+  const int gold = w.profile().Gold();
+  const auto rows = w.SavedRows().size();
+  w.objects.brokeEquipment->GetFish(w.es->person, w.Buy(EquipmentType::Carp), 10);
+  EXPECT_EQ(w.profile().Gold(), gold);
+  EXPECT_EQ(w.SavedRows().size(), rows + 1);
+
+  w.objects.brokeEquipment->StartRoutine(w.objects.brokeEquipment->BrokeEquip(arrow));
+  EXPECT_EQ(calls, std::vector<std::string>{"popup "});  // no texts loaded in this scene
+  EXPECT_TRUE(arrow->virtualGO);
+  te.Step();
+  EXPECT_EQ(calls.back(), "harpoon");
+  EXPECT_TRUE(arrow->virtualGO);
+  te.Step();
+  EXPECT_FALSE(arrow->virtualGO);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "put off"), 0);
+}
