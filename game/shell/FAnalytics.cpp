@@ -8,6 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/shell/ApplovinMAX.h"
 #include "game/shell/PlatformSDKs.h"
 #include "game/shell/PlayerInfo.h"
 
@@ -58,6 +59,7 @@ void FAnalytics::Awake() {
 void FAnalytics::OnEnable() {
   if (s_instance.get() != this) return;
   listeners_ += PlatformSDKs::OnDataRecieved.Subscribe([this] { isDataRecieved = true; });
+  listeners_ += ApplovinMAX::OnAdRevenueEvent.Subscribe([this](const AdInfo& info) { OnAdsRevenue(info); });
   // A hub made after the profile arrived would otherwise never add the player's parameters.
   if (const PlatformSDKs* sdk = PlatformSDKs::Instance(); sdk && sdk->isPlayerDataRecieved) isDataRecieved = true;
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestEngine.h"
+#include "game/shell/ApplovinMAX.h"
 #include "game/shell/FAnalytics.h"
 #include "game/shell/PlatformSDKs.h"
 
@@ -225,7 +226,7 @@ TEST(FAnalytics, ReportsBeforeInitialisationAreDroppedNotHeldBack) {
   h.hub->PostScore("Carp", 2, 40);
   AdInfo ad;
   ad.adFormat = "REWARDED";
-  h.hub->OnAdsRevenue(ad);  // revenue does not wait: each provider judges for itself
+  ApplovinMAX::OnAdRevenueEvent.Invoke(ad);  // revenue does not wait: each provider judges for itself
   EXPECT_EQ(h.a->calls, (Names{"Init", "Revenue REWARDED"}));
 
   h.a->BecomeReady();
