@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/GameScene.h"
+#include "app/WindowRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
@@ -48,10 +49,33 @@ int RunGame(const AppOptions& o) {
     clock = std::make_unique<RealClock>();
   }
   Engine engine(std::move(clock), frameSeconds);
+  // The window (or, headless, an offscreen context for a screenshot) comes before the scene, so
+  // that the canvases are built for the real screen size and sounds have their device.
+  std::unique_ptr<WindowRunner> window;
+  std::unique_ptr<OffscreenRenderer> offscreen;
+  if (!o.headless) {
+    window = WindowRunner::Open(o);
+    if (!window) {
+      Debug::LogError("The game window cannot be opened; run with --headless where there is no display");
+      return 1;
+    }
+  } else if (!o.screenshot.empty()) {
+    offscreen = OffscreenRenderer::Open();
+    if (!offscreen) {
+      Debug::LogError("Screenshot: no offscreen GL context can be made for a headless run");
+      return 1;
+    }
+  }
   GameSceneOptions sceneOptions;
   sceneOptions.headless = o.headless;
   sceneOptions.touch = o.touch;
   GameScene::Build(sceneOptions);
+
+  if (window) {
+    const int code = window->Run(engine, o);
+    PlayerPrefs::Save();
+    return code;
+  }
 
   long frame = 0;
   while (!Application::isQuitting() && (o.frames < 0 || frame < o.frames)) {
@@ -61,5 +85,6 @@ int RunGame(const AppOptions& o) {
     if (!o.headless || !virtualTime) Pace(start);
   }
   PlayerPrefs::Save();
+  if (offscreen && !offscreen->Save(o.screenshot)) return 1;
   return 0;
 }
