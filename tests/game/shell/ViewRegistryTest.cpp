@@ -5,6 +5,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestEngine.h"
+#include "game/shell/FAnalytics.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/PopupManager.h"
 #include "game/shell/UIView.h"
@@ -61,6 +62,8 @@ class ViewRegistry : public ::testing::Test {
  protected:
   void SetUp() override {
     gm_ = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // With no provider ready, the hub keeps every event it is given.
+    analytics_ = GameObject::Create("Analytics")->AddComponent<FAnalytics>();
     pauseSub_ = GameManager::onPause.Subscribe([this](bool p) { pauses_.push_back(p); });
     openedSub_ = UIView::onSimpleViewOpenedType.Subscribe([this](EquipViewTypes t, bool open) {
       events_.push_back(std::string(open ? "open " : "close ") + std::string(EquipViewTypesName(t)));
@@ -73,6 +76,15 @@ class ViewRegistry : public ::testing::Test {
     gm_->popupManager = popups_;
     gm_->UiView = registry_;
     popups_->onStart();
+  }
+
+  Journal Reported() const {
+    Journal names;
+    for (const auto& e : analytics_->events_stack) {
+      const auto* value = std::get_if<std::int32_t>(&e.value);
+      names.push_back(e.name + (e.paramName.empty() && value && *value == 0 ? "" : " (with a parameter)"));
+    }
+    return names;
   }
 
   template <class T = FakeView>
@@ -91,6 +103,7 @@ class ViewRegistry : public ::testing::Test {
   TestEngine te_;
   Subscription pauseSub_, openedSub_;
   GameManager* gm_ = nullptr;
+  FAnalytics* analytics_ = nullptr;
   UIView* registry_ = nullptr;
   PopupManager* popups_ = nullptr;
   HeldPopup* popup_ = nullptr;
@@ -112,6 +125,7 @@ TEST_F(ViewRegistry, ShowAndHideFollowTheOpenListForThePause) {
   EXPECT_FALSE(gm_->isPaused);
   EXPECT_EQ(pauses_, (std::vector<bool>{true, true, false}));
   EXPECT_EQ(journal_, (Journal{"Init shop", "Init menu", "Show shop", "Show menu", "Hide shop", "Hide menu"}));
+  EXPECT_EQ(Reported(), (Journal{"SHOW_VIEW_Shop", "SHOW_VIEW_Menu", "HIDE_VIEW_Shop", "HIDE_VIEW_Menu"}));
 }
 
 TEST_F(ViewRegistry, ShowingTheSameViewTwiceListsItOnceAndOneHideResumes) {
@@ -162,6 +176,7 @@ TEST_F(ViewRegistry, AnUnregisteredTypeIsIgnored) {
   EXPECT_TRUE(events_.empty());
   EXPECT_TRUE(pauses_.empty());
   EXPECT_TRUE(registry_->activeView.empty());
+  EXPECT_TRUE(Reported().empty());
   EXPECT_EQ(popups_->_popUpQueue.size(), 1u);
 }
 
