@@ -39,7 +39,8 @@ class FakePopup : public PopUpBase {
 class PopupQueue : public ::testing::Test {
  protected:
   void SetUp() override {
-    sub_ = PopupManager::PopupOpen.Subscribe([this](bool open) { journal_.push_back(open ? "PopupOpen" : "PopupClosed"); });
+    sub_ = PopupManager::PopupOpen.Subscribe(
+        [this](bool open) { journal_.push_back(open ? "PopupOpen" : "PopupClosed"); });
     manager_ = GameObject::Create("Popups")->AddComponent<PopupManager>();
     simple_ = AddView(PopupType::Simple);
     congrat_ = AddView(PopupType::Congratulation);

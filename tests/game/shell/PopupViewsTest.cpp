@@ -174,7 +174,8 @@ TEST_F(PopupViews, ATipFreesTheQueueAndLeavesAfterItsRealTimeHold) {
   manager_->onStart();
   auto* tip = View<MiddleTipsPopup>();
   Journal tipEvents;
-  Subscription s = MiddleTipsPopup::ShowMiddleTip.Subscribe([&](bool on) { tipEvents.push_back(on ? "tip on" : "tip off"); });
+  Subscription s =
+      MiddleTipsPopup::ShowMiddleTip.Subscribe([&](bool on) { tipEvents.push_back(on ? "tip on" : "tip off"); });
   Time::SetTimeScale(0);
   manager_->Add(PopupManager::Build(PopupType::MiddleTip).AddTitle("Swim up to breathe"));
   manager_->Add(PopupManager::Build(PopupType::LoadingPopup).AddTitle("Loading"));
@@ -197,7 +198,8 @@ TEST_F(PopupViews, ATipClosedFromOutsideStaysClosed) {
   manager_->onStart();
   auto* tip = View<MiddleTipsPopup>();
   Journal tipEvents;
-  Subscription s = MiddleTipsPopup::ShowMiddleTip.Subscribe([&](bool on) { tipEvents.push_back(on ? "tip on" : "tip off"); });
+  Subscription s =
+      MiddleTipsPopup::ShowMiddleTip.Subscribe([&](bool on) { tipEvents.push_back(on ? "tip on" : "tip off"); });
   manager_->Add(PopupManager::Build(PopupType::MiddleTip).AddTitle("first"));
   manager_->Add(PopupManager::Build(PopupType::MiddleTip).AddTitle("second"));
   EXPECT_EQ(tip->message->text(), "second");
@@ -213,7 +215,8 @@ TEST_F(PopupViews, ATipClosedFromOutsideStaysClosed) {
 TEST_F(PopupViews, TheLoadingNoticeClosesByTypeOrByItsButton) {
   manager_->onStart();
   auto* loading = View<LoadingPopup>();
-  manager_->Add(PopupManager::Build(PopupType::LoadingPopup).AddTitle("Please wait").AddBody("Data loading in progress..."));
+  manager_->Add(
+      PopupManager::Build(PopupType::LoadingPopup).AddTitle("Please wait").AddBody("Data loading in progress..."));
   manager_->Add(PopupManager::Build(PopupType::LoadingPopup).AddTitle("Searching"));
   Seconds(1.5);
   EXPECT_EQ(loading->title->text(), "Please wait");
