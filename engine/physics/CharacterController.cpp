@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/TerrainCollider.h"
 
 using namespace physics_detail;
 
@@ -25,6 +26,8 @@ struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
   btVector3 direction;
   Collider* collider = nullptr;
   btVector3 point, normal;
+  // Terrains are swept apart: Bullet would test every triangle under the sweep's box.
+  mutable std::vector<TerrainCollider*> terrains;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -32,7 +35,12 @@ struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
     GameObject* g = OwnerOf(o);
     if (!g || !world->LayersCollide(layer, g->layer())) return false;
     if (o->getUserIndex() == kColliderObject && static_cast<Collider*>(o->getUserPointer())->isTrigger()) return false;
-    return !g->transform()->IsChildOf(root);
+    if (g->transform()->IsChildOf(root)) return false;
+    if (o->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
+      terrains.push_back(static_cast<TerrainCollider*>(static_cast<Collider*>(o->getUserPointer())));
+      return false;
+    }
+    return true;
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -129,6 +137,26 @@ bool CharacterController::Sweep(Vector3 from, Vector3 to, SweepHit& hit) const {
   cb.direction = ToBt((to - from).normalized());
   w->impl().world.convexSweepTest(sweepShape_.get(), btTransform(btQuaternion::getIdentity(), ToBt(from)),
                                   btTransform(btQuaternion::getIdentity(), ToBt(to)), cb);
+  if (!cb.terrains.empty()) {
+    // The capsule as a stack of spheres no further apart than their radius: ground and slopes meet
+    // the capsule's round ends, and the gaps between spheres stay well inside the skin.
+    const Vector3 motion = to - from;
+    const Vector3 dir = motion.normalized();
+    const int count = sweepHalfHeight_ > 0 ? static_cast<int>(std::ceil(2 * sweepHalfHeight_ / sweepRadius_)) + 1 : 1;
+    for (TerrainCollider* terrain : cb.terrains) {
+      for (int i = 0; i < count; ++i) {
+        const float y = count == 1 ? 0 : -sweepHalfHeight_ + 2 * sweepHalfHeight_ * static_cast<float>(i) / (count - 1);
+        float fraction;
+        Vector3 point, normal;
+        if (!terrain->SweepSphere(from + Vector3(0, y, 0), motion, sweepRadius_, fraction, point, normal)) continue;
+        if (Vector3::Dot(normal, dir) > -kGrazing || fraction >= cb.m_closestHitFraction) continue;
+        cb.m_closestHitFraction = fraction;
+        cb.collider = terrain;
+        cb.point = ToBt(point);
+        cb.normal = ToBt(normal);
+      }
+    }
+  }
   if (!cb.collider) return false;
   hit.fraction = cb.m_closestHitFraction;
   hit.collider = cb.collider;

@@ -119,6 +119,16 @@ bool Collider::ContainsPoint(Vector3 position) const {
   return LocalContains(Quaternion::Inverse(frame) * (position - center));
 }
 
+bool Collider::OverlapsSphere(Vector3 position, float radius) const {
+  Transform* t = transform();
+  const Vector3 scale = Abs(t->lossyScale());
+  Vector3 center;
+  Quaternion frame;
+  WorldFrame(t->position(), t->rotation(), scale, center, frame);
+  Measure(scale);
+  return LocalOverlapsSphere(Quaternion::Inverse(frame) * (position - center), radius);
+}
+
 Vector3 Collider::LocalClosestPoint(Vector3 p) const {
   std::unique_ptr<btCollisionShape> temp;
   const btCollisionShape* shape = shape_.get();

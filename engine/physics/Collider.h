@@ -29,6 +29,8 @@ class Collider : public Component {
   Vector3 ClosestPoint(Vector3 position) const;
   /// True when the point lies inside or on the shape.
   bool ContainsPoint(Vector3 position) const;
+  /// True when a sphere overlaps or touches the shape.
+  bool OverlapsSphere(Vector3 center, float radius) const;
 
   /// Whether the collider is part of the physics world now.
   bool inWorld() const { return registered_; }
@@ -45,6 +47,9 @@ class Collider : public Component {
   /// Exact answers in the shape's own frame (origin at the centre, world scale); the default asks Bullet.
   virtual Vector3 LocalClosestPoint(Vector3 p) const;
   virtual bool LocalContains(Vector3 p) const;
+  virtual bool LocalOverlapsSphere(Vector3 p, float radius) const {
+    return (LocalClosestPoint(p) - p).sqrMagnitude() <= radius * radius;
+  }
   /// Computes the world-scale sizes the Local* functions use.
   virtual void Measure(Vector3 scale) const = 0;
   /// The shape's parameters changed: rebuild it if it is in the world.

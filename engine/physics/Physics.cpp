@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/TerrainCollider.h"
 
 using namespace physics_detail;
 
@@ -95,9 +96,17 @@ struct SphereQuery : btCollisionWorld::ConvexResultCallback {
   float radius;
   float length;
   HitSet set;
+  // Bullet would test every triangle under the sweep's box; terrains get a sweep of their own.
+  mutable std::vector<TerrainCollider*> terrains;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ObjectPasses(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!ObjectPasses(o, mask, triggers)) return false;
+    if (o->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
+      terrains.push_back(static_cast<TerrainCollider*>(static_cast<Collider*>(o->getUserPointer())));
+      return false;
+    }
+    return true;
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -107,7 +116,7 @@ struct SphereQuery : btCollisionWorld::ConvexResultCallback {
                             ? r.m_hitNormalLocal
                             : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     set.Offer(c, r.m_hitFraction, length, FromBt(r.m_hitPointLocal), FromBt(n).normalized(), [this](Collider* col) {
-      return (col->ClosestPoint(from) - from).sqrMagnitude() <= radius * radius;
+      return col->OverlapsSphere(from, radius);
     });
     if (nearestOnly && set.nearest < m_closestHitFraction) m_closestHitFraction = set.nearest;
     return m_closestHitFraction;
@@ -147,6 +156,16 @@ bool RunSphere(Vector3 origin, float radius, Vector3 direction, float maxDistanc
   const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
   const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * sweep.length));
   w->impl().world.convexSweepTest(&sphere, from, to, sweep);
+  const Vector3 motion = dir * sweep.length;
+  for (TerrainCollider* t : sweep.terrains) {
+    if (!QueryAccepts(t, mask, sweep.triggers)) continue;
+    float fraction;
+    Vector3 point, normal;
+    if (!t->SweepSphere(origin, motion, radius, fraction, point, normal)) continue;
+    sweep.set.Offer(t, fraction, sweep.length, point, normal, [&](Collider* col) {
+      return col->OverlapsSphere(origin, radius);
+    });
+  }
   out = std::move(sweep.set);
   return !out.hits.empty();
 }
@@ -161,7 +180,7 @@ struct OverlapQuery : btBroadphaseAabbCallback {
 
   void Test(Collider* c) {
     if (!QueryAccepts(c, mask, triggers)) return;
-    if ((c->ClosestPoint(center) - center).sqrMagnitude() <= radius * radius) found.push_back(c);
+    if (c->OverlapsSphere(center, radius)) found.push_back(c);
   }
   bool process(const btBroadphaseProxy* proxy) override {
     if (firstOnly && !found.empty()) return false;

@@ -42,6 +42,14 @@ void TerrainCollider::SetHeights(int width, int length, std::vector<float> heigh
   }
   // A flat field still needs some thickness for its bounding box.
   if (maxHeight_ - minHeight_ < 1e-3f) maxHeight_ = minHeight_ + 1e-3f;
+  cellTop_.assign(heights_.size(), 0.0f);
+  stamps_.assign(heights_.size(), 0u);
+  for (int z = 0; z + 1 < length_; ++z) {
+    for (int x = 0; x + 1 < width_; ++x) {
+      auto h = [&](int i, int j) { return heights_[static_cast<std::size_t>(j * width_ + i)]; };
+      cellTop_[static_cast<std::size_t>(z * width_ + x)] = std::max({h(x, z), h(x + 1, z), h(x, z + 1), h(x + 1, z + 1)});
+    }
+  }
   ShapeChanged();
 }
 
@@ -84,6 +92,37 @@ bool TerrainCollider::LocalContains(Vector3 p) const {
   return q.y <= SampleHeight(q.x, q.z);
 }
 
+bool TerrainCollider::LocalOverlapsSphere(Vector3 p, float radius) const {
+  if (width_ < 2 || length_ < 2) return false;
+  if (LocalContains(p)) return true;
+  const Vector3 origin = ShapeCenter();
+  const Vector3 q = Vector3(p.x / scale_.x, p.y / scale_.y, p.z / scale_.z) + origin;
+  const float minScale = std::max(1e-6f, std::min({scale_.x, scale_.y, scale_.z}));
+  const float reach = radius / minScale;
+  if (q.y - reach > maxHeight_) return false;
+  const float cellX = size_.x / static_cast<float>(width_ - 1);
+  const float cellZ = size_.z / static_cast<float>(length_ - 1);
+  const int x0 = std::max(0, static_cast<int>(std::floor((q.x - reach) / cellX)));
+  const int x1 = std::min(width_ - 2, static_cast<int>(std::floor((q.x + reach) / cellX)));
+  const int z0 = std::max(0, static_cast<int>(std::floor((q.z - reach) / cellZ)));
+  const int z1 = std::min(length_ - 2, static_cast<int>(std::floor((q.z + reach) / cellZ)));
+  auto v = [&](int i, int j) {
+    return Vector3(static_cast<float>(i) * cellX * scale_.x, heights_[static_cast<std::size_t>(j * width_ + i)] * scale_.y,
+                   static_cast<float>(j) * cellZ * scale_.z);
+  };
+  const Vector3 qs = Vector3::Scale(q, scale_);
+  for (int z = z0; z <= z1; ++z) {
+    for (int x = x0; x <= x1; ++x) {
+      if (q.y - reach > cellTop_[static_cast<std::size_t>(z * width_ + x)]) continue;
+      for (const Vector3& c : {ClosestOnTriangle(qs, v(x, z), v(x, z + 1), v(x + 1, z)),
+                               ClosestOnTriangle(qs, v(x + 1, z), v(x, z + 1), v(x + 1, z + 1))}) {
+        if ((c - qs).sqrMagnitude() <= radius * radius) return true;
+      }
+    }
+  }
+  return false;
+}
+
 Vector3 TerrainCollider::LocalClosestPoint(Vector3 p) const {
   if (width_ < 2 || length_ < 2) return p;
   const Vector3 origin = ShapeCenter();
@@ -119,4 +158,187 @@ Vector3 TerrainCollider::LocalClosestPoint(Vector3 p) const {
   }
   const Vector3 local = best - origin;
   return {local.x * scale_.x, local.y * scale_.y, local.z * scale_.z};
+}
+
+namespace {
+
+struct SweepResult {
+  float t = 2;
+  Vector3 point, normal;
+};
+
+// Sphere of radius r moving from c by d (t in 0..1) against a sphere of radius r around v: the moving
+// centre against a point.
+void SweepPoint(Vector3 c, Vector3 d, float r, Vector3 v, SweepResult& best) {
+  const Vector3 m = c - v;
+  const float a = Vector3::Dot(d, d);
+  const float b = Vector3::Dot(m, d);
+  const float cc = Vector3::Dot(m, m) - r * r;
+  if (a < 1e-12f) return;
+  if (cc < 0) {
+    // Already touching: only a move further in counts, and it is stopped at once.
+    if (b < 0 && 0 < best.t) best = {0, v, m.normalized()};
+    return;
+  }
+  const float disc = b * b - a * cc;
+  if (disc < 0 || b > 0) return;
+  const float t = (-b - std::sqrt(disc)) / a;
+  if (t < 0 || t > 1 || t >= best.t) return;
+  best = {t, v, (m + d * t).normalized()};
+}
+
+// Against a capsule of radius r around the edge p-q: the moving centre against the segment.
+void SweepEdge(Vector3 c, Vector3 d, float r, Vector3 p, Vector3 q, SweepResult& best) {
+  const Vector3 e = q - p, m = c - p;
+  const float ee = Vector3::Dot(e, e), md = Vector3::Dot(m, e), nd = Vector3::Dot(d, e);
+  const float dd = Vector3::Dot(d, d), mn = Vector3::Dot(m, d), mm = Vector3::Dot(m, m);
+  const float a = ee * dd - nd * nd;
+  const float b = ee * mn - md * nd;
+  const float k = ee * (mm - r * r) - md * md;
+  if (a < 1e-12f || ee < 1e-12f) return;
+  if (k < 0) return;  // starts within the edge's reach: the face or the vertex tests decide
+  const float disc = b * b - a * k;
+  if (disc < 0 || b > 0) return;
+  const float t = (-b - std::sqrt(disc)) / a;
+  if (t < 0 || t > 1 || t >= best.t) return;
+  const float s = (md + t * nd) / ee;
+  if (s < 0 || s > 1) return;
+  const Vector3 onEdge = p + e * s;
+  best = {t, onEdge, (c + d * t - onEdge).normalized()};
+}
+
+bool InTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c, Vector3 n) {
+  return Vector3::Dot(Vector3::Cross(b - a, p - a), n) >= 0 && Vector3::Dot(Vector3::Cross(c - b, p - b), n) >= 0 &&
+         Vector3::Dot(Vector3::Cross(a - c, p - c), n) >= 0;
+}
+
+void SweepTriangle(Vector3 c, Vector3 d, float r, Vector3 a, Vector3 b, Vector3 v2, SweepResult& best) {
+  Vector3 n = Vector3::Cross(b - a, v2 - a);
+  const float len = n.magnitude();
+  if (len < 1e-12f) return;
+  n = n / len;
+  float dist = Vector3::Dot(c - a, n);
+  if (dist < 0) {
+    n = -n;
+    dist = -dist;
+  }
+  const float vn = Vector3::Dot(d, n);
+  if (vn >= 0) {
+    // Leaving the plane: nothing new is touched.
+    return;
+  }
+  if (dist <= r) {
+    const Vector3 foot = c - n * dist;
+    // Winding may be either way round: test with the normal that makes the triangle counter-clockwise.
+    const Vector3 wn = Vector3::Cross(b - a, v2 - a);
+    if (InTriangle(foot, a, b, v2, wn)) {
+      if (0 < best.t) best = {0, foot, n};
+      return;
+    }
+  } else {
+    const float t = (dist - r) / -vn;
+    if (t > 1 || t >= best.t) return;
+    const Vector3 contact = c + d * t - n * r;
+    const Vector3 wn = Vector3::Cross(b - a, v2 - a);
+    if (InTriangle(contact, a, b, v2, wn)) {
+      best = {t, contact, n};
+      return;
+    }
+  }
+  SweepEdge(c, d, r, a, b, best);
+  SweepEdge(c, d, r, b, v2, best);
+  SweepEdge(c, d, r, v2, a, best);
+  SweepPoint(c, d, r, a, best);
+  SweepPoint(c, d, r, b, best);
+  SweepPoint(c, d, r, v2, best);
+}
+
+}  // namespace
+
+bool TerrainCollider::SweepSphere(Vector3 from, Vector3 motion, float radius, float& fraction, Vector3& point,
+                                  Vector3& normal) const {
+  if (width_ < 2 || length_ < 2) return false;
+  Transform* t = transform();
+  const Vector3 origin = t->position();
+  const Quaternion rot = t->rotation();
+  const Quaternion inv = Quaternion::Inverse(rot);
+  const Vector3 scale = t->lossyScale();
+  const Vector3 sc(std::abs(scale.x), std::abs(scale.y), std::abs(scale.z));
+  const float cellX = size_.x / static_cast<float>(width_ - 1);
+  const float cellZ = size_.z / static_cast<float>(length_ - 1);
+  auto toLocal = [&](Vector3 w) {
+    const Vector3 l = inv * (w - origin);
+    return Vector3(l.x / sc.x, l.y / sc.y, l.z / sc.z);
+  };
+  const bool plain = rot == Quaternion::identity && sc == Vector3::one;
+  auto vertex = [&](int i, int j) {
+    const Vector3 l(static_cast<float>(i) * cellX, heights_[static_cast<std::size_t>(j * width_ + i)],
+                    static_cast<float>(j) * cellZ);
+    return plain ? origin + l : origin + rot * Vector3::Scale(l, sc);
+  };
+  const Vector3 a = toLocal(from), b = toLocal(from + motion);
+  const float minScale = std::max(1e-6f, std::min({sc.x, sc.y, sc.z}));
+  const float reach = radius / minScale;
+  // Whole sweep above the highest ground or outside the field: nothing to touch.
+  if (std::min(a.y, b.y) - reach > maxHeight_) return false;
+  if (std::max(a.x, b.x) + reach < 0 || std::min(a.x, b.x) - reach > size_.x) return false;
+  if (std::max(a.z, b.z) + reach < 0 || std::min(a.z, b.z) - reach > size_.z) return false;
+
+  // Walk the cells along the sweep's footprint in order, so the first hit ends the walk early.
+  const float step = std::min(cellX, cellZ);
+  const float horizontal = Vector2(b.x - a.x, b.z - a.z).magnitude();
+  const int samples = std::max(1, static_cast<int>(std::ceil(horizontal / step)));
+  if (++sweepStamp_ == 0) {
+    std::fill(stamps_.begin(), stamps_.end(), 0u);
+    sweepStamp_ = 1;
+  }
+  SweepResult best;
+  // Sample points no further apart than a cell; a cell within reach of the segment is within
+  // reach plus half that spacing of some sample.
+  const float spacing = horizontal / static_cast<float>(samples);
+  const float span = reach + spacing * 0.5f;
+  const float invH = 1.0f / std::max(horizontal, 1e-6f);
+  const Vector3 ab = b - a;
+  const float abSq = std::max(Vector3::Dot(ab, ab), 1e-12f);
+  // Half the diagonal of a cell at its steepest, in local units: a cell further than this plus the
+  // reach from the segment cannot be touched.
+  const float cellHalfXZ = 0.5f * std::sqrt(cellX * cellX + cellZ * cellZ);
+  for (int s = 0; s <= samples; ++s) {
+    const float u = static_cast<float>(s) / static_cast<float>(samples);
+    if (best.t <= 1 && u - span * invH > best.t) break;
+    const Vector3 p = Vector3::LerpUnclamped(a, b, u);
+    const float du = std::min(1.0f, span * invH);
+    const float lowY = std::min(Vector3::LerpUnclamped(a, b, std::max(0.0f, u - du)).y,
+                                Vector3::LerpUnclamped(a, b, std::min(1.0f, u + du)).y) -
+                       reach;
+    const int x0 = std::max(0, static_cast<int>(std::floor((p.x - span) / cellX)));
+    const int x1 = std::min(width_ - 2, static_cast<int>(std::floor((p.x + span) / cellX)));
+    const int z0 = std::max(0, static_cast<int>(std::floor((p.z - span) / cellZ)));
+    const int z1 = std::min(length_ - 2, static_cast<int>(std::floor((p.z + span) / cellZ)));
+    for (int z = z0; z <= z1; ++z) {
+      for (int x = x0; x <= x1; ++x) {
+        const auto id = static_cast<std::size_t>(z * width_ + x);
+        if (stamps_[id] == sweepStamp_) continue;
+        stamps_[id] = sweepStamp_;
+        const float top = cellTop_[id];
+        if (lowY > top) continue;
+        // The cell's bounding sphere against the segment.
+        auto h = [&](int i, int j) { return heights_[static_cast<std::size_t>(j * width_ + i)]; };
+        const float bottom = std::min({h(x, z), h(x + 1, z), h(x, z + 1), h(x + 1, z + 1)});
+        const Vector3 cc((static_cast<float>(x) + 0.5f) * cellX, (top + bottom) * 0.5f, (static_cast<float>(z) + 0.5f) * cellZ);
+        const float cr = std::sqrt(cellHalfXZ * cellHalfXZ + 0.25f * (top - bottom) * (top - bottom));
+        const float k = Mathf::Clamp01(Vector3::Dot(cc - a, ab) / abSq);
+        const float reachAll = reach + cr;
+        if ((a + ab * k - cc).sqrMagnitude() > reachAll * reachAll) continue;
+        const Vector3 v00 = vertex(x, z), v10 = vertex(x + 1, z), v01 = vertex(x, z + 1), v11 = vertex(x + 1, z + 1);
+        SweepTriangle(from, motion, radius, v00, v01, v10, best);
+        SweepTriangle(from, motion, radius, v10, v01, v11, best);
+      }
+    }
+  }
+  if (best.t > 1) return false;
+  fraction = best.t;
+  point = best.point;
+  normal = best.normal;
+  return true;
 }
