@@ -5,8 +5,11 @@
 
 #include "app/GameScene.h"
 #include "app/WindowRunner.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
@@ -24,6 +27,7 @@ void ApplyOptions(const AppOptions& o) {
   Random::InitState(o.seed ? static_cast<int>(*o.seed)
                            : static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count()));
   Resources::SetRoot(Application::assetsRoot());
+  AudioClips::SetRoot(Application::assetsRoot());
 }
 
 /// Sleeps off what is left of the frame when a frame rate is set.
@@ -70,6 +74,7 @@ int RunGame(const AppOptions& o) {
   sceneOptions.headless = o.headless;
   sceneOptions.touch = o.touch;
   GameScene::Build(sceneOptions);
+  if (!o.inputScript.empty()) engine.GetSystem<InputSystem>().Play(InputScript::Load(o.inputScript));
 
   if (window) {
     const int code = window->Run(engine, o);

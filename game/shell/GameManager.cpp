@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "game/shell/LocalizationManager.h"
 #include "game/shell/AdsManager.h"
+#include "game/shell/FAnalytics.h"
 #include "game/shell/PlatformSDKs.h"
 #include "game/shell/PopupManager.h"
 #include "game/shell/UIView.h"
@@ -40,7 +41,7 @@ void GameManager::OnDisable() { subs_.Reset(); }
 
 void GameManager::Start() {
   if (s_instance.get() != this) return;
-  if (startupReport) startupReport();
+  if (auto* analytics = FAnalytics::Instance()) analytics->LogEvent("GAME_STARTED", "", std::int32_t{0}, true);
   Application::SetTargetFrameRate(30);
   if (auto* sdk = PlatformSDKs::Instance()) {
     sdk->Init();

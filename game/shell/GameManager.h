@@ -95,8 +95,6 @@ class GameManager : public Component {
   /// Subscriptions to the events of the later subsystems, made by the scene assembly while the
   /// manager is enabled (their announcing classes live above the shell).
   std::function<void(SubscriptionSet&)> subscribeLaterSystems;
-  /// Reports "GAME_STARTED" the first time per install (the analytics hub, wired by the scene).
-  std::function<void()> startupReport;
 
   bool isPaused = false;
   bool onHunting = false;
