@@ -212,6 +212,23 @@ TEST_F(PopupViews, ATipClosedFromOutsideStaysClosed) {
   EXPECT_FALSE(tip->canvas()->overrideSorting());
 }
 
+TEST_F(PopupViews, TipsWaitingBehindAPopupEndOnTheLastOne) {
+  manager_->onStart();
+  auto* tip = View<MiddleTipsPopup>();
+  Journal tipEvents;
+  Subscription s =
+      MiddleTipsPopup::ShowMiddleTip.Subscribe([&](bool on) { tipEvents.push_back(on ? "tip on" : "tip off"); });
+  manager_->Add(PopupManager::Build(PopupType::LoadingPopup).AddTitle("Loading"));
+  manager_->Add(PopupManager::Build(PopupType::MiddleTip).AddTitle("first"));
+  manager_->Add(PopupManager::Build(PopupType::MiddleTip).AddTitle("second"));
+  manager_->Close(PopupType::LoadingPopup);
+  // The first tip freed the queue as it started, and the second took the view over at once.
+  EXPECT_EQ(tip->message->text(), "second");
+  Seconds(6);
+  EXPECT_EQ(tipEvents, (Journal{"tip on", "tip off"}));
+  EXPECT_FALSE(manager_->_isWaiting);
+}
+
 TEST_F(PopupViews, TheLoadingNoticeClosesByTypeOrByItsButton) {
   manager_->onStart();
   auto* loading = View<LoadingPopup>();
