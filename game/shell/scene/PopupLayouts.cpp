@@ -236,6 +236,11 @@ void BuildConfirm(Transform* layer) {
 PopupManager* BuildPopupManager(Transform* canvas) {
   UiNode layer = UiBuilder::Panel(canvas, "Popups");
   layer.Stretch();
+  // Sorted on its own over the canvas it sits in: a view that is shown moves to the front of its
+  // siblings, and that must never bring it over the popups it asked for.
+  auto* layerCanvas = layer.Add<Canvas>();
+  layerCanvas->SetOverrideSorting(true);
+  layerCanvas->SetSortingOrder(kPopupLayerSortingOrder);
   auto* manager = layer.Add<PopupManager>();
   // Registration order: the first view of a type serves it, so the message window comes before
   // the dialog that could serve Simple requests too.

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/shell/Congrat.h"
 #include "game/shell/DialogPopup.h"
@@ -77,6 +78,9 @@ TEST_F(PopupViews, TheSimplePopupShowsTheRequestAndItsButtonsRunThenClose) {
   EXPECT_EQ(currency, (std::vector<bool>{false, false, true, false}));
   EXPECT_FLOAT_EQ(simple->rect->anchoredPosition().y, simple->restY());
   EXPECT_FLOAT_EQ(simple->canvasGroup()->alpha(), 1);
+  // Drawn over any full-screen view on the same canvas, whatever the order of the children.
+  EXPECT_GT(simple->content->GetComponentInParent<Canvas>()->effectiveSortingOrder(),
+            canvas_->GetComponent<Canvas>()->effectiveSortingOrder());
 
   simple->buttons[0]->Press();
   EXPECT_EQ(journal_, (Journal{"open", "sell", "closed", "open"}));
