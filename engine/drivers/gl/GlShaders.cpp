@@ -164,10 +164,10 @@ void main() {
 #else
   float ndl = max(dot(n, uLightDir), 0.0);
   vec3 light = uAmbient + uLightColor * ndl;
-  vec3 spec = vec3(0.0);
+  vec3 highlight = vec3(0.0);
   if (uGloss > 0.0) {
     vec3 hv = normalize(uLightDir + viewDir);
-    spec = uLightColor * pow(max(dot(n, hv), 0.0), 8.0 + uGloss * 120.0) * uGloss * step(0.0, ndl);
+    highlight = uLightColor * pow(max(dot(n, hv), 0.0), 8.0 + uGloss * 120.0) * uGloss * step(0.0, ndl);
   }
   for (int i = 0; i < 4; ++i) {
     if (i >= uPointCount) break;
@@ -176,7 +176,7 @@ void main() {
     float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
     light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * att * att;
   }
-  color = base.rgb * light + spec;
+  color = base.rgb * light + highlight;
 #endif
 #ifdef WATER
   // Fresnel: looking down through the water shows its depth colour, grazing views the horizon's.
