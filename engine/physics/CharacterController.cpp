@@ -135,8 +135,28 @@ bool CharacterController::Sweep(Vector3 from, Vector3 to, SweepHit& hit) const {
   cb.root = transform();
   cb.layer = gameObject()->layer();
   cb.direction = ToBt((to - from).normalized());
-  w->impl().world.convexSweepTest(sweepShape_.get(), btTransform(btQuaternion::getIdentity(), ToBt(from)),
-                                  btTransform(btQuaternion::getIdentity(), ToBt(to)), cb);
+  // Moves are short: the box around the swept capsule finds the candidates faster than Bullet's
+  // ray walk through the broadphase does.
+  const btTransform fromT(btQuaternion::getIdentity(), ToBt(from));
+  const btTransform toT(btQuaternion::getIdentity(), ToBt(to));
+  btVector3 mn, mx, mn2, mx2;
+  sweepShape_->getAabb(fromT, mn, mx);
+  sweepShape_->getAabb(toT, mn2, mx2);
+  mn.setMin(mn2);
+  mx.setMax(mx2);
+  struct Candidates : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*> list;
+    bool process(const btBroadphaseProxy* proxy) override {
+      list.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+  } candidates;
+  w->impl().world.getBroadphase()->aabbTest(mn, mx, candidates);
+  for (btCollisionObject* o : candidates.list) {
+    if (!cb.needsCollision(o->getBroadphaseHandle())) continue;
+    btCollisionWorld::objectQuerySingle(sweepShape_.get(), fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(),
+                                        cb, 0);
+  }
   if (!cb.terrains.empty()) {
     // The capsule as a stack of spheres no further apart than their radius: ground and slopes meet
     // the capsule's round ends, and the gaps between spheres stay well inside the skin.

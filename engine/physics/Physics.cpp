@@ -98,12 +98,19 @@ struct SphereQuery : btCollisionWorld::ConvexResultCallback {
   HitSet set;
   // Bullet would test every triangle under the sweep's box; terrains get a sweep of their own.
   mutable std::vector<TerrainCollider*> terrains;
+  // Spheres and capsules (fish, divers) have exact answers far cheaper than Bullet's general cast.
+  mutable std::vector<const btCollisionObject*> rounds;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (!ObjectPasses(o, mask, triggers)) return false;
-    if (o->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
+    const int type = o->getCollisionShape()->getShapeType();
+    if (type == TERRAIN_SHAPE_PROXYTYPE) {
       terrains.push_back(static_cast<TerrainCollider*>(static_cast<Collider*>(o->getUserPointer())));
+      return false;
+    }
+    if (o->getUserIndex() == kColliderObject && (type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE)) {
+      rounds.push_back(o);
       return false;
     }
     return true;
@@ -157,6 +164,35 @@ bool RunSphere(Vector3 origin, float radius, Vector3 direction, float maxDistanc
   const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * sweep.length));
   w->impl().world.convexSweepTest(&sphere, from, to, sweep);
   const Vector3 motion = dir * sweep.length;
+  for (const btCollisionObject* o : sweep.rounds) {
+    Collider* c = static_cast<Collider*>(o->getUserPointer());
+    if (!QueryAccepts(c, mask, sweep.triggers)) continue;
+    const btTransform& tr = o->getWorldTransform();
+    const Vector3 center = FromBt(tr.getOrigin());
+    float reach;
+    Vector3 p = center, q = center;
+    if (o->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      reach = static_cast<const btSphereShape*>(o->getCollisionShape())->getRadius();
+    } else {
+      const auto* capsule = static_cast<const btCapsuleShape*>(o->getCollisionShape());
+      reach = capsule->getRadius();
+      const Vector3 axis = FromBt(tr.getBasis().getColumn(capsule->getUpAxis())) * capsule->getHalfHeight();
+      p = center - axis;
+      q = center + axis;
+    }
+    const float total = reach + radius;
+    // Starting inside or touching: not reported.
+    const Vector3 pq = q - p;
+    const float k = pq.sqrMagnitude() > 0 ? Mathf::Clamp01(Vector3::Dot(origin - p, pq) / pq.sqrMagnitude()) : 0.0f;
+    if ((origin - (p + pq * k)).sqrMagnitude() <= total * total) continue;
+    SweepResult best;
+    if (p != q) SweepEdge(origin, motion, total, p, q, best);
+    SweepPoint(origin, motion, total, p, best);
+    if (p != q) SweepPoint(origin, motion, total, q, best);
+    if (best.t > 1) continue;
+    sweep.set.Offer(c, best.t, sweep.length, best.point + best.normal * reach, best.normal,
+                    [](Collider*) { return false; });
+  }
   for (TerrainCollider* t : sweep.terrains) {
     if (!QueryAccepts(t, mask, sweep.triggers)) continue;
     float fraction;

@@ -100,6 +100,52 @@ struct PhysicsWorld::Impl {
 };
 
 namespace physics_detail {
+/// The first contact of a moving sphere, as a fraction of its motion.
+struct SweepResult {
+  float t = 2;
+  Vector3 point, normal;
+};
+
+// Sphere of radius r moving from c by d (t in 0..1) against a sphere of radius r around v: the moving
+// centre against a point.
+inline void SweepPoint(Vector3 c, Vector3 d, float r, Vector3 v, SweepResult& best) {
+  const Vector3 m = c - v;
+  const float a = Vector3::Dot(d, d);
+  const float b = Vector3::Dot(m, d);
+  const float cc = Vector3::Dot(m, m) - r * r;
+  if (a < 1e-12f) return;
+  if (cc < 0) {
+    // Already touching: only a move further in counts, and it is stopped at once.
+    if (b < 0 && 0 < best.t) best = {0, v, m.normalized()};
+    return;
+  }
+  const float disc = b * b - a * cc;
+  if (disc < 0 || b > 0) return;
+  const float t = (-b - std::sqrt(disc)) / a;
+  if (t < 0 || t > 1 || t >= best.t) return;
+  best = {t, v, (m + d * t).normalized()};
+}
+
+// Against a capsule of radius r around the edge p-q: the moving centre against the segment.
+inline void SweepEdge(Vector3 c, Vector3 d, float r, Vector3 p, Vector3 q, SweepResult& best) {
+  const Vector3 e = q - p, m = c - p;
+  const float ee = Vector3::Dot(e, e), md = Vector3::Dot(m, e), nd = Vector3::Dot(d, e);
+  const float dd = Vector3::Dot(d, d), mn = Vector3::Dot(m, d), mm = Vector3::Dot(m, m);
+  const float a = ee * dd - nd * nd;
+  const float b = ee * mn - md * nd;
+  const float k = ee * (mm - r * r) - md * md;
+  if (a < 1e-12f || ee < 1e-12f) return;
+  if (k < 0) return;  // starts within the edge's reach: the face or the vertex tests decide
+  const float disc = b * b - a * k;
+  if (disc < 0 || b > 0) return;
+  const float t = (-b - std::sqrt(disc)) / a;
+  if (t < 0 || t > 1 || t >= best.t) return;
+  const float s = (md + t * nd) / ee;
+  if (s < 0 || s > 1) return;
+  const Vector3 onEdge = p + e * s;
+  best = {t, onEdge, (c + d * t - onEdge).normalized()};
+}
+
 /// Whether a query with this mask and trigger rule may report the collider.
 bool QueryAccepts(const Collider* c, std::uint32_t mask, bool hitTriggers);
 /// Calls a hook on every live component of the collider's object and of its rigid body's object.

@@ -50,6 +50,14 @@ void TerrainCollider::SetHeights(int width, int length, std::vector<float> heigh
       cellTop_[static_cast<std::size_t>(z * width_ + x)] = std::max({h(x, z), h(x + 1, z), h(x, z + 1), h(x + 1, z + 1)});
     }
   }
+  blocksX_ = (width_ + kBlock - 1) / kBlock;
+  const int blocksZ = (length_ + kBlock - 1) / kBlock;
+  blockTop_.assign(static_cast<std::size_t>(blocksX_ * blocksZ), -1e30f);
+  for (int z = 0; z + 1 < length_; ++z)
+    for (int x = 0; x + 1 < width_; ++x) {
+      float& top = blockTop_[static_cast<std::size_t>((z / kBlock) * blocksX_ + x / kBlock)];
+      top = std::max(top, cellTop_[static_cast<std::size_t>(z * width_ + x)]);
+    }
   ShapeChanged();
 }
 
@@ -162,51 +170,6 @@ Vector3 TerrainCollider::LocalClosestPoint(Vector3 p) const {
 
 namespace {
 
-struct SweepResult {
-  float t = 2;
-  Vector3 point, normal;
-};
-
-// Sphere of radius r moving from c by d (t in 0..1) against a sphere of radius r around v: the moving
-// centre against a point.
-void SweepPoint(Vector3 c, Vector3 d, float r, Vector3 v, SweepResult& best) {
-  const Vector3 m = c - v;
-  const float a = Vector3::Dot(d, d);
-  const float b = Vector3::Dot(m, d);
-  const float cc = Vector3::Dot(m, m) - r * r;
-  if (a < 1e-12f) return;
-  if (cc < 0) {
-    // Already touching: only a move further in counts, and it is stopped at once.
-    if (b < 0 && 0 < best.t) best = {0, v, m.normalized()};
-    return;
-  }
-  const float disc = b * b - a * cc;
-  if (disc < 0 || b > 0) return;
-  const float t = (-b - std::sqrt(disc)) / a;
-  if (t < 0 || t > 1 || t >= best.t) return;
-  best = {t, v, (m + d * t).normalized()};
-}
-
-// Against a capsule of radius r around the edge p-q: the moving centre against the segment.
-void SweepEdge(Vector3 c, Vector3 d, float r, Vector3 p, Vector3 q, SweepResult& best) {
-  const Vector3 e = q - p, m = c - p;
-  const float ee = Vector3::Dot(e, e), md = Vector3::Dot(m, e), nd = Vector3::Dot(d, e);
-  const float dd = Vector3::Dot(d, d), mn = Vector3::Dot(m, d), mm = Vector3::Dot(m, m);
-  const float a = ee * dd - nd * nd;
-  const float b = ee * mn - md * nd;
-  const float k = ee * (mm - r * r) - md * md;
-  if (a < 1e-12f || ee < 1e-12f) return;
-  if (k < 0) return;  // starts within the edge's reach: the face or the vertex tests decide
-  const float disc = b * b - a * k;
-  if (disc < 0 || b > 0) return;
-  const float t = (-b - std::sqrt(disc)) / a;
-  if (t < 0 || t > 1 || t >= best.t) return;
-  const float s = (md + t * nd) / ee;
-  if (s < 0 || s > 1) return;
-  const Vector3 onEdge = p + e * s;
-  best = {t, onEdge, (c + d * t - onEdge).normalized()};
-}
-
 bool InTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c, Vector3 n) {
   return Vector3::Dot(Vector3::Cross(b - a, p - a), n) >= 0 && Vector3::Dot(Vector3::Cross(c - b, p - b), n) >= 0 &&
          Vector3::Dot(Vector3::Cross(a - c, p - c), n) >= 0;
@@ -315,6 +278,11 @@ bool TerrainCollider::SweepSphere(Vector3 from, Vector3 motion, float radius, fl
     const int x1 = std::min(width_ - 2, static_cast<int>(std::floor((p.x + span) / cellX)));
     const int z0 = std::max(0, static_cast<int>(std::floor((p.z - span) / cellZ)));
     const int z1 = std::min(length_ - 2, static_cast<int>(std::floor((p.z + span) / cellZ)));
+    bool anyHigh = false;
+    for (int bz = z0 / kBlock; bz <= z1 / kBlock && !anyHigh; ++bz)
+      for (int bx = x0 / kBlock; bx <= x1 / kBlock && !anyHigh; ++bx)
+        anyHigh = blockTop_[static_cast<std::size_t>(bz * blocksX_ + bx)] >= lowY;
+    if (!anyHigh) continue;
     for (int z = z0; z <= z1; ++z) {
       for (int x = x0; x <= x1; ++x) {
         const auto id = static_cast<std::size_t>(z * width_ + x);

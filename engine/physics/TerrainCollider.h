@@ -38,6 +38,9 @@ class TerrainCollider : public Collider {
   float minHeight_ = 0, maxHeight_ = 0;
   mutable Vector3 scale_ = Vector3::one;
   std::vector<float> cellTop_;                 // highest corner of each cell, for quick rejection
+  std::vector<float> blockTop_;                // the same over blocks of kBlock x kBlock cells
+  int blocksX_ = 0;
+  static constexpr int kBlock = 8;
   mutable std::vector<std::uint32_t> stamps_;  // last sweep that visited each cell
   mutable std::uint32_t sweepStamp_ = 0;
 };

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/TerrainCollider.h"
 
 namespace {
@@ -148,6 +150,51 @@ TEST(PhysicsQueries, TerrainRaysLandOnTheSampledSurface) {
     // From under the ground, looking up, the ground is not seen.
     EXPECT_FALSE(Physics::Raycast({probe.x, 41, probe.z}, Vector3::up, 1000, LayerMask::GetMask("plane")));
     EXPECT_TRUE(Physics::CheckSphere({probe.x, expected + 0.4f, probe.z}, 0.5f, LayerMask::GetMask("plane")));
+    // A sphere dropped on the ground touches it on its surface, its centre a radius away from it.
+    RaycastHit drop;
+    ASSERT_TRUE(Physics::SphereCast({probe.x, 500, probe.z}, 0.5f, Vector3::down, drop, 1000, LayerMask::GetMask("plane")));
+    EXPECT_NEAR(drop.point.y, 40 + terrain->SampleHeight(drop.point.x + 30, drop.point.z + 30), 1e-2f);
+    const Vector3 centre(probe.x, 500 - drop.distance, probe.z);
+    EXPECT_NEAR((centre - drop.point).magnitude(), 0.5f, 1e-2f);
+    EXPECT_NEAR((terrain->ClosestPoint(centre) - drop.point).magnitude(), 0.0f, 2e-2f);
     EXPECT_FALSE(Physics::CheckSphere({probe.x, expected + 2.0f, probe.z}, 0.5f, LayerMask::GetMask("plane")));
   }
+}
+
+TEST(PhysicsQueries, ClosestPointAndBoundsFollowEachShape) {
+  TestEngine te;
+  GameObject* g = GameObject::Create("shapes");
+  g->transform()->SetPosition({10, 0, 0});
+  g->transform()->SetLocalScale({2, 2, 2});
+  auto* box = g->AddComponent<BoxCollider>();
+  box->SetSize({1, 1, 1});
+  auto* capsule = g->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.25f);
+  capsule->SetHeight(2);
+  capsule->SetCenter({0, 0, 3});
+  auto* hull = g->AddComponent<MeshCollider>();
+  hull->SetPoints({{-1, 5, -1}, {1, 5, -1}, {-1, 5, 1}, {1, 5, 1}, {0, 6, 0}});
+  struct Case {
+    const char* name;
+    Collider* collider;
+    Vector3 query, expected;
+  };
+  for (const Case& c : {Case{"box, outside a face", box, {10, 0, -5}, {10, 0, -1}},
+                        Case{"box, outside a corner", box, {15, 5, 5}, {11, 1, 1}},
+                        Case{"box, inside", box, {10.5f, 0.2f, 0}, {10.5f, 0.2f, 0}},
+                        Case{"capsule, beside its side", capsule, {14, 0.5f, 6}, {10.5f, 0.5f, 6}},
+                        Case{"capsule, beyond its end", capsule, {10, 8, 6}, {10, 2, 6}},
+                        Case{"hull, above its top", hull, {10, 20, 0}, {10, 12, 0}},
+                        Case{"hull, below its base", hull, {11, 0, 1}, {11, 10, 1}}}) {
+    SCOPED_TRACE(c.name);
+    // Hulls carry a centimetre of margin.
+    EXPECT_NEAR((c.collider->ClosestPoint(c.query) - c.expected).magnitude(), 0.0f, 0.03f);
+  }
+  const Bounds b = box->bounds();
+  EXPECT_NEAR((b.min() - Vector3(9, -1, -1)).magnitude(), 0.0f, 1e-3f);
+  EXPECT_NEAR((b.max() - Vector3(11, 1, 1)).magnitude(), 0.0f, 1e-3f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({10, 30, 0}, Vector3::down, hit));
+  EXPECT_EQ(hit.collider, hull);
+  EXPECT_NEAR(hit.point.y, 12.0f, 0.03f);
 }
