@@ -13,6 +13,7 @@
 #include "game/catalogue/SaverEquipment.h"
 #include "game/catalogue/SceneLoader.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/PopupManager.h"
 
 CatalogueSceneObjects InstallCatalogue(GameObject* root, GameManager* gm) {
   CatalogueSceneObjects out;
@@ -38,6 +39,22 @@ CatalogueSceneObjects InstallCatalogue(GameObject* root, GameManager* gm) {
   out.playerParams = GameObject::Create("PlayerParams", parent)->AddComponent<PlayerParams>();
 
   if (gm) {
+    // The popup queue is looked up at each request: the scene may set it after the item system.
+    auto popups = [gm]() -> PopupManager* { return gm->popupManager.get(); };
+    system->services.middleTip = [popups](const std::string& title) {
+      if (PopupManager* pm = popups()) pm->Add(PopupManager::Build(PopupType::MiddleTip).AddTitle(title));
+    };
+    system->services.loadingPopup = [popups](const std::string& title, const std::string& body) {
+      if (PopupManager* pm = popups()) pm->Add(PopupManager::Build(PopupType::LoadingPopup).AddTitle(title).AddBody(body));
+    };
+    system->services.closeLoadingPopup = [popups] {
+      if (PopupManager* pm = popups()) pm->Close(PopupType::LoadingPopup);
+    };
+    system->services.simplePopup = [popups](const std::string& title, const std::string& body,
+                                            const std::string& button, std::function<void()> onButton) {
+      if (PopupManager* pm = popups())
+        pm->Add(PopupManager::Build(PopupType::Simple).AddTitle(title).AddBody(body).AddButton(button, std::move(onButton)));
+    };
     gm->playersParams = out.playerParams;
     Ref<EquipmentSystem> es = system;
     Ref<PlayerParams> params = out.playerParams;
