@@ -242,7 +242,14 @@ void PhysicsWorld::Unregister(Collider* c) {
   c->object_.reset();
   c->shape_.reset();
   c->attached_ = nullptr;
+  // Bodies asleep on what just left must notice it is gone.
+  WakeBodies();
   DropPairsOf(c);
+}
+
+void PhysicsWorld::WakeBodies() {
+  for (Rigidbody* b : impl_->bodies)
+    if (!b->isKinematic_ && b->body_->getActivationState() == ISLAND_SLEEPING) b->body_->activate(true);
 }
 
 void PhysicsWorld::Register(Rigidbody* b) {
@@ -387,6 +394,7 @@ void PhysicsWorld::SyncForQuery() {
 }
 
 void PhysicsWorld::PushPoses(bool forStep) {
+  bool staticMoved = false;
   // Colliders that do not belong to a compound follow their transforms.
   for (std::size_t i = 0; i < impl_->colliders.size(); ++i) {
     Collider* c = impl_->colliders[i];
@@ -407,7 +415,9 @@ void PhysicsWorld::PushPoses(bool forStep) {
     c->WorldFrame(pos, rot, scale, center, frame);
     c->object_->setWorldTransform(MakeTransform(center, frame));
     impl_->world.updateSingleAabb(c->object_.get());
+    staticMoved = staticMoved || c->object_->isStaticObject();
   }
+  if (staticMoved) WakeBodies();
   for (Rigidbody* b : impl_->bodies) {
     Transform* t = b->transform();
     if (b->hasMovePosition_ || b->hasMoveRotation_) {

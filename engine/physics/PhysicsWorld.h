@@ -60,6 +60,7 @@ class PhysicsWorld final : public EngineSystem {
   void RebuildCollider(Collider* c);
   void SweepKinematic(Rigidbody* b, Vector3 fromPos, Quaternion fromRot, Vector3 toPos, Quaternion toRot);
   void DeliverPendingExits();
+  void WakeBodies();
   void PushPoses(bool forStep);
   void PullPoses();
   void CollectAndDispatch();

@@ -114,3 +114,19 @@ TEST(CharacterControllerMove, IgnoresItsOwnChildColliders) {
   cc->Move({0, 0, 2});
   EXPECT_NEAR(cc->transform()->position().z, 2.0f, 1e-4f);
 }
+
+TEST(CharacterControllerMove, SimpleMoveFallsToTheFloorThenWalks) {
+  TestEngine te;
+  MakeBox("floor", {0, -0.5f, 0}, {40, 1, 40});
+  CharacterController* cc = MakeCharacter("diver", {0, 2, 0});
+  struct Driver : Component {
+    CharacterController* cc = nullptr;
+    void Update() override { cc->SimpleMove({3, 5, 0}); }
+  };
+  cc->gameObject()->AddComponent<Driver>()->cc = cc;
+  te.Advance(1.0);
+  EXPECT_TRUE(cc->isGrounded());
+  EXPECT_NEAR(cc->transform()->position().y, 0.085f, 0.02f);
+  EXPECT_NEAR(cc->transform()->position().x, 3.0f, 0.15f);
+  EXPECT_NEAR(cc->velocity().x, 3.0f, 0.01f);
+}

@@ -205,3 +205,16 @@ TEST(PhysicsContacts, ForcesAndConstraintsShapeTheMotion) {
     Destroy(ball);
   }
 }
+
+TEST(PhysicsContacts, SleepingBodyFallsWhenItsFloorGoes) {
+  TestEngine te;
+  GameObject* floor = MakeBox("floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* crate = MakeBox("crate", {0, 0.5f, 0}, {1, 1, 1});
+  auto* body = crate->AddComponent<Rigidbody>();
+  te.Advance(4);
+  EXPECT_TRUE(body->IsSleeping());
+  EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.02f);
+  Destroy(floor);
+  te.Advance(1);
+  EXPECT_LT(crate->transform()->position().y, -2.0f);
+}
