@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/audio/AudioClips.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
@@ -27,6 +28,7 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
   const auto assets = AssetsRoot();
   Application::SetAssetsRoot(assets);
   Resources::SetRoot(assets);
+  AudioClips::SetRoot(assets);
   PlayerPrefs::Reload();
   engine_ = std::make_unique<Engine>(std::make_unique<VirtualClock>(), options_.frameSeconds);
 }
