@@ -262,10 +262,6 @@ bool TerrainCollider::SweepSphere(Vector3 from, Vector3 motion, float radius, fl
   const float span = reach + spacing * 0.5f;
   const float invH = 1.0f / std::max(horizontal, 1e-6f);
   const Vector3 ab = b - a;
-  const float abSq = std::max(Vector3::Dot(ab, ab), 1e-12f);
-  // Half the diagonal of a cell at its steepest, in local units: a cell further than this plus the
-  // reach from the segment cannot be touched.
-  const float cellHalfXZ = 0.5f * std::sqrt(cellX * cellX + cellZ * cellZ);
   for (int s = 0; s <= samples; ++s) {
     const float u = static_cast<float>(s) / static_cast<float>(samples);
     if (best.t <= 1 && u - span * invH > best.t) break;
@@ -290,14 +286,25 @@ bool TerrainCollider::SweepSphere(Vector3 from, Vector3 motion, float radius, fl
         stamps_[id] = sweepStamp_;
         const float top = cellTop_[id];
         if (lowY > top) continue;
-        // The cell's bounding sphere against the segment.
+        // The cell's box, grown by the reach, against the segment: skip cells it misses or meets
+        // only after the best hit so far.
         auto h = [&](int i, int j) { return heights_[static_cast<std::size_t>(j * width_ + i)]; };
         const float bottom = std::min({h(x, z), h(x + 1, z), h(x, z + 1), h(x + 1, z + 1)});
-        const Vector3 cc((static_cast<float>(x) + 0.5f) * cellX, (top + bottom) * 0.5f, (static_cast<float>(z) + 0.5f) * cellZ);
-        const float cr = std::sqrt(cellHalfXZ * cellHalfXZ + 0.25f * (top - bottom) * (top - bottom));
-        const float k = Mathf::Clamp01(Vector3::Dot(cc - a, ab) / abSq);
-        const float reachAll = reach + cr;
-        if ((a + ab * k - cc).sqrMagnitude() > reachAll * reachAll) continue;
+        const Vector3 lo(static_cast<float>(x) * cellX - reach, bottom - reach, static_cast<float>(z) * cellZ - reach);
+        const Vector3 hi(static_cast<float>(x + 1) * cellX + reach, top + reach, static_cast<float>(z + 1) * cellZ + reach);
+        float enter = 0, leave = 1;
+        for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
+          const float o = a[axis], dir = ab[axis];
+          if (std::abs(dir) < 1e-9f) {
+            if (o < lo[axis] || o > hi[axis]) leave = -1;
+            continue;
+          }
+          float t0 = (lo[axis] - o) / dir, t1 = (hi[axis] - o) / dir;
+          if (t0 > t1) std::swap(t0, t1);
+          enter = std::max(enter, t0);
+          leave = std::min(leave, t1);
+        }
+        if (enter > leave || enter > best.t) continue;
         const Vector3 v00 = vertex(x, z), v10 = vertex(x + 1, z), v01 = vertex(x, z + 1), v11 = vertex(x + 1, z + 1);
         SweepTriangle(from, motion, radius, v00, v01, v10, best);
         SweepTriangle(from, motion, radius, v10, v01, v11, best);
