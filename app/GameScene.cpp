@@ -4,7 +4,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/catalogue/EquipmentSystem.h"
+#include "game/catalogue/scene/CatalogueScene.h"
 #include "game/shell/AdsManager.h"
+#include "game/shell/EasyLocalizer.h"
+#include "game/shell/GameConfig.h"
 #include "game/shell/FAnalytics.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LocalizationManager.h"
@@ -26,6 +30,16 @@ void BuildUi(GameManager* gm) {
 }
 }  // namespace
 
+/// Tables read once and kept for the whole run.
+const GameConfig& Config() {
+  static const GameConfig config = GameConfig::Load();
+  return config;
+}
+const FallbackFontsData& Fonts() {
+  static const FallbackFontsData fonts = FallbackFontsData::Load();
+  return fonts;
+}
+
 void Build(const GameSceneOptions& options) {
   AndroidSDK::hostDeviceType = options.touch ? DeviceType::Mobile : DeviceType::Desktop;
   EventSystem::current();
@@ -38,9 +52,21 @@ void Build(const GameSceneOptions& options) {
   GameObject::Create("FAnalytics")->AddComponent<FAnalytics>();
   GameObject::Create("AdsManager")->AddComponent<AdsManager>();
 
+  auto* fonts = GameObject::Create("FallbackFonts")->AddComponent<FallbackFontsLoader>();
+  fonts->mainFont = "NotoSans-Regular";
+  fonts->fallbackFontsData = &Fonts();
+
   GameObject* managerObject = GameObject::Create("GameManager");
   auto* gm = managerObject->AddComponent<GameManager>();
+  gm->gameConfig = &Config();
   BuildUi(gm);
+
+  const CatalogueSceneObjects catalogue = InstallCatalogue(nullptr, gm);
+  auto& services = catalogue.equipmentSystem->services;
+  services.playHarpoonBroken = [] { SoundManager::PlaySound(SoundsTitles::harpoonBroken); };
+  services.showShop = [gm] {
+    if (gm->UiView) gm->UiView->ShowView(EquipViewTypes::Shop);
+  };
 }
 
 }  // namespace GameScene
