@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -100,14 +101,13 @@ struct PhysicsWorld::Impl {
 };
 
 namespace physics_detail {
-/// The first contact of a moving sphere, as a fraction of its motion.
+/// The first contact of a moving sphere: t is the fraction of its motion (above 1: none yet).
 struct SweepResult {
   float t = 2;
   Vector3 point, normal;
 };
 
-// Sphere of radius r moving from c by d (t in 0..1) against a sphere of radius r around v: the moving
-// centre against a point.
+// A sphere of radius r moving from c by d (t in 0..1) against the point v.
 inline void SweepPoint(Vector3 c, Vector3 d, float r, Vector3 v, SweepResult& best) {
   const Vector3 m = c - v;
   const float a = Vector3::Dot(d, d);
@@ -152,8 +152,6 @@ bool QueryAccepts(const Collider* c, std::uint32_t mask, bool hitTriggers);
 template <class F>
 void ForEachReceiver(Collider* c, F&& f);
 }  // namespace physics_detail
-
-#include "engine/scene/GameObject.h"
 
 template <class F>
 void physics_detail::ForEachReceiver(Collider* c, F&& f) {

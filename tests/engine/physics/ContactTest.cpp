@@ -138,6 +138,11 @@ TEST(PhysicsContacts, BodyFallsUnderGravityAndRestsOnABox) {
   ASSERT_GT(hit.contactCount(), 0);
   EXPECT_GT(hit.GetContact(0).normal.y, 0.9f);
   EXPECT_GT(hit.relativeVelocity.y, 4.0f);
+  RaycastHit ray;
+  ASSERT_TRUE(Physics::Raycast({0, 10, 0}, Vector3::down, ray));
+  EXPECT_EQ(ray.collider, ball->GetComponent<SphereCollider>());
+  EXPECT_EQ(ray.rigidbody, body);
+  EXPECT_NEAR(ray.point.y, 1.0f, 0.05f);
 }
 
 TEST(PhysicsContacts, FastKinematicProjectileHitsAThinWall) {
