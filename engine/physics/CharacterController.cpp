@@ -293,7 +293,6 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
   const float dt = Time::deltaTime();
   velocity_ = dt > 0 ? (end - start) / dt : Vector3::zero;
   collisionFlags_ = flags;
-  if (!hits.empty() && (end - start).y >= 0 && HasFlag(flags, CollisionFlags::Below)) fallSpeed_ = 0;
 
   // Keep the world's copy of the capsule where the controller now is, for queries and other controllers.
   syncedPosition_ = t->position();
