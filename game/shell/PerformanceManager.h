@@ -29,7 +29,8 @@ class PerformanceManager : public Component {
   int highBaseMapDist = 30;
 
   /// Connects a listener to the settings screen's tier choice (that screen lives above the
-  /// shell, so the scene assembly supplies the connection); used while the manager is enabled.
+  /// shell, so the scene assembly supplies the connection). Read when the manager is enabled, so
+  /// it is set inside the BuildScope that adds the manager.
   std::function<Subscription(std::function<void(int)>)> subscribeSetGraphics;
 
   /// The terrains of the current lake's tiles in the lake's own order. Until the world sets
