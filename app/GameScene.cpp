@@ -6,12 +6,14 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/scene/CatalogueScene.h"
+#include "game/shell/AdPlaceholder.h"
 #include "game/shell/AdsManager.h"
 #include "game/shell/EasyLocalizer.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/FAnalytics.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LocalizationManager.h"
+#include "game/shell/PerformanceManager.h"
 #include "game/shell/PlatformSDKs.h"
 #include "game/shell/PopupManager.h"
 #include "game/shell/SoundManager.h"
@@ -59,7 +61,9 @@ void Build(const GameSceneOptions& options) {
   GameObject* managerObject = GameObject::Create("GameManager");
   auto* gm = managerObject->AddComponent<GameManager>();
   gm->gameConfig = &Config();
+  gm->PerformanceManager = managerObject->AddComponent<PerformanceManager>();
   BuildUi(gm);
+  if (!options.headless) AdPlaceholder::Create();
 
   const CatalogueSceneObjects catalogue = InstallCatalogue(nullptr, gm);
   auto& services = catalogue.equipmentSystem->services;
