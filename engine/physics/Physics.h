@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "engine/scene/Layers.h"
 
 class Collider;
@@ -66,6 +67,11 @@ class Physics {
   static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                       std::uint32_t layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+                      std::uint32_t layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+  }
   /// Every collider along the ray, one hit each, in no particular order.
   static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                                             std::uint32_t layerMask = DefaultRaycastLayers,
@@ -74,6 +80,11 @@ class Physics {
   static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                          float maxDistance = Mathf::Infinity, std::uint32_t layerMask = DefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+                         std::uint32_t layerMask = DefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    return SphereCast(ray.origin, radius, ray.direction, hit, maxDistance, layerMask, triggers);
+  }
   /// Every collider the moving sphere touches, one hit each, in no particular order.
   static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                float maxDistance = Mathf::Infinity,

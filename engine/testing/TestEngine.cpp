@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
 
 TestEngine::TestEngine() : TestEngine(Options{}) {}
 
@@ -30,6 +31,7 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
   Resources::SetRoot(assets);
   AudioClips::SetRoot(assets);
   PlayerPrefs::Reload();
+  Screen::SetSize(1280, 720);
   engine_ = std::make_unique<Engine>(std::make_unique<VirtualClock>(), options_.frameSeconds);
 }
 
