@@ -1,8 +1,7 @@
 #pragma once
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 /// The record the local stand-ins of the outside services keep of what reached them: one JSON
 /// object per line in a file of the data folder's "analytics" folder, appended and flushed line by

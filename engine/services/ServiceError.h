@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 /// A failure reported by an outside service, with the kind of failure as the service names it,
 /// so that the game can log both ("Kind: message").

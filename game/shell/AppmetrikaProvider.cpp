@@ -1,9 +1,8 @@
 #include "game/shell/AppmetrikaProvider.h"
 
 #include <cctype>
-#include <type_traits>
-
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Engine.h"

@@ -67,12 +67,12 @@ void FirebaseProvider::AnalyticsEvent(const std::string& eventName, const Analyt
 
 void FirebaseProvider::SpendVirtualCurrency(const std::string& virtualCurrencyName, int val) {
   Log(EventLogNames::kEventSpendVirtualCurrency, {{EventLogNames::kParameterValue, std::int64_t{val}},
-                                                 {EventLogNames::kParameterVirtualCurrencyName, virtualCurrencyName}});
+                                                  {EventLogNames::kParameterVirtualCurrencyName, virtualCurrencyName}});
 }
 
 void FirebaseProvider::EarnVirtualCurrency(const std::string& virtualCurrencyName, int val) {
   Log(EventLogNames::kEventEarnVirtualCurrency, {{EventLogNames::kParameterValue, std::int64_t{val}},
-                                                {EventLogNames::kParameterVirtualCurrencyName, virtualCurrencyName}});
+                                                 {EventLogNames::kParameterVirtualCurrencyName, virtualCurrencyName}});
 }
 
 void FirebaseProvider::LevelUp(int level) {

@@ -68,7 +68,8 @@ AttributionService* TenjinManager::EnsureInitialized() {
   TenjinState& s = State();
   if (s.instance) return s.instance;
   if (!IsAndroidTenjinAvailable()) {
-    Debug::LogWarning("Tenjin disabled: its Android class " + std::string(AndroidTenjinClass) + " was not found in the final build.");
+    Debug::LogWarning("Tenjin disabled: its Android class " + std::string(AndroidTenjinClass) +
+                      " was not found in the final build.");
     return nullptr;
   }
   try {

@@ -22,9 +22,7 @@ struct Answer {
 
 Answer Ask(LeaderboardManager& board) {
   Answer a;
-  board.GetLeaderboard([&](const auto& rows, const auto& id, int rank) {
-    a = {rows, id, rank, true};
-  });
+  board.GetLeaderboard([&](const auto& rows, const auto& id, int rank) { a = {rows, id, rank, true}; });
   return a;
 }
 
@@ -60,9 +58,10 @@ TEST(Leaderboard, SignInAtStartLetsTheBoardAnswerWithTheLocalPlayersRow) {
     profile->SetExperience(c.experience);
     profile->SetFishesKilled(c.fishes);
     te.Step();
-    EXPECT_TRUE(te.log().Contains(
-        "AuthManager: Firebase leaderboard auth disabled. ORKESSA_FIREBASE=off, Firebase.App=missing, Firebase.Auth=missing.",
-        Debug::LogType::Log));
+    EXPECT_TRUE(
+        te.log().Contains("AuthManager: Firebase leaderboard auth disabled. ORKESSA_FIREBASE=off, "
+                          "Firebase.App=missing, Firebase.Auth=missing.",
+                          Debug::LogType::Log));
     ASSERT_TRUE(board->isInitialized);
 
     const Answer a = Ask(*board);

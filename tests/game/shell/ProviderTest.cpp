@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/DateTime.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -14,8 +13,8 @@
 #include "engine/services/LocalEventLogService.h"
 #include "engine/services/LocalMetricsService.h"
 #include "engine/testing/TestEngine.h"
-#include "game/shell/AppmetrikaProvider.h"
 #include "game/shell/ApplovinMAX.h"
+#include "game/shell/AppmetrikaProvider.h"
 #include "game/shell/FAnalytics.h"
 #include "game/shell/FirebaseProvider.h"
 #include "game/shell/PlatformSDKs.h"
@@ -67,8 +66,9 @@ void ReceiveProfile() { PlatformSDKs::Instance()->Init(); }
 
 /// A data folder kept across two runs of the game.
 struct SharedDataDir {
-  std::filesystem::path path = std::filesystem::path(testing::TempDir()) /
-                               ("analytics-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::path path =
+      std::filesystem::path(testing::TempDir()) /
+      ("analytics-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
   SharedDataDir() { std::filesystem::remove_all(path); }
   ~SharedDataDir() { std::filesystem::remove_all(path); }
   TestEngine::Options Options() const {
@@ -215,7 +215,8 @@ TEST(AnalyticsProviders, PaidImpressionsReachBothFiles) {
     const char* format;
     const char* adType;
   };
-  const Case cases[] = {{"ReWarDed", "Rewarded"}, {"BANNER", "Banner"}, {"interstitial", "Interstitial"}, {"app_open", "Other"}};
+  const Case cases[] = {
+      {"ReWarDed", "Rewarded"}, {"BANNER", "Banner"}, {"interstitial", "Interstitial"}, {"app_open", "Other"}};
   TestEngine te;
   BuildAnalytics();
   te.Step();
@@ -248,7 +249,8 @@ TEST(AnalyticsProviders, AFailedDependencyCheckStopsTheSecondProviderOnEveryLate
     Services s = BuildAnalytics();
     te.Step();
     te.Advance(1);
-    EXPECT_TRUE(te.log().Contains("Could not resolve all Firebase dependencies: UnavailableUpdating", Debug::LogType::Error));
+    EXPECT_TRUE(
+        te.log().Contains("Could not resolve all Firebase dependencies: UnavailableUpdating", Debug::LogType::Error));
     EXPECT_EQ(s.eventLog->dependencyStatus, DependencyStatus::UnavailableUpdating);
     EXPECT_EQ(PlayerPrefs::GetInt(FirebaseProvider::kDependenciesFailKey), 1);
     s.hub->LogEvent("DEATH", "count", std::int32_t{1});
