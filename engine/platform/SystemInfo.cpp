@@ -1,5 +1,8 @@
 #include "engine/platform/SystemInfo.h"
 
+#include <fstream>
+#include <unistd.h>
+
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -211,4 +214,12 @@ void SystemInfo::ResetOverrides() {
   s.model.reset();
   s.os.reset();
   s.powerSupply = kPowerSupplyFolder;
+}
+
+int SystemInfo::reservedMemorySize() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  return static_cast<int>(resident * (pageSize > 0 ? pageSize : 4096) / (1024 * 1024));
 }

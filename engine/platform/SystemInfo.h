@@ -10,6 +10,8 @@ class SystemInfo {
   static int processorCount();
   /// Installed memory in MB; 0 when the host does not say.
   static int systemMemorySize();
+  /// Memory the game itself holds now, in MB (its resident set); 0 when the host does not say.
+  static int reservedMemorySize();
   /// Video memory in MB, as reported by the renderer; 0 until it does.
   static int graphicsMemorySize();
   /// Charge of the battery from 0 to 1; -1 when the device has no battery.

@@ -1,8 +1,5 @@
 #include "game/shell/DevicePerformanceMonitor.h"
 
-#include <fstream>
-#include <unistd.h>
-
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
@@ -14,14 +11,6 @@
 namespace {
 constexpr float kHotDevice = 60;
 constexpr float kHeavyMemoryMB = 2048;
-
-int ResidentMemoryMB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  if (!(statm >> pages >> resident)) return 0;
-  const long pageSize = sysconf(_SC_PAGESIZE);
-  return static_cast<int>(resident * (pageSize > 0 ? pageSize : 4096) / (1024 * 1024));
-}
 
 void SetActiveTerrainBaseMap(float distance) {
   if (Terrain* t = Terrain::activeTerrain()) t->basemapDistance = distance;
@@ -36,7 +25,7 @@ float DevicePerformanceMonitor::GetDeviceTemperature() const {
 }
 
 float DevicePerformanceMonitor::GetMemoryUsage() const {
-  return static_cast<float>(reservedMemoryMB ? reservedMemoryMB() : ResidentMemoryMB());
+  return static_cast<float>(reservedMemoryMB ? reservedMemoryMB() : SystemInfo::reservedMemorySize());
 }
 
 void DevicePerformanceMonitor::Start() { AdjustGraphicsSettings(); }
