@@ -85,7 +85,8 @@ TEST(Attribution, AServiceThatCannotStartWarnsAndIsTriedAgainAtEveryReport) {
     EXPECT_EQ(warnings, 3) << c.what;
     EXPECT_EQ(TenjinManager::tenjinInstance(), nullptr) << c.what;
     EXPECT_TRUE(AttributionLines().empty()) << c.what;
-    EXPECT_FALSE(te.log().ContainsSubstring(c.apiKey[0] ? c.apiKey : "ZT4K8QM2RW7XN1VB6HC3LP9DJ5FG0SYA")) << c.what;
+    const std::string key = c.apiKey[0] ? c.apiKey : Service().settings().attributionApiKey;
+    EXPECT_FALSE(te.log().ContainsSubstring(key)) << c.what;
   }
   // Once the service can start, the next report starts it and goes through.
   TestEngine te;
