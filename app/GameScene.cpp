@@ -8,6 +8,11 @@
 #include "game/catalogue/scene/CatalogueScene.h"
 #include "game/shell/AdPlaceholder.h"
 #include "game/shell/AdsManager.h"
+#include "game/shell/AppmetrikaProvider.h"
+#include "game/shell/AuthManager.h"
+#include "game/shell/FirebaseProvider.h"
+#include "game/shell/LeaderboardManager.h"
+#include "game/shell/TenjinManager.h"
 #include "game/shell/EasyLocalizer.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/FAnalytics.h"
@@ -51,7 +56,12 @@ void Build(const GameSceneOptions& options) {
   GameObject::Create("LocalizationManager")->AddComponent<LocalizationManager>();
   GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
   GameObject::Create("SoundManager")->AddComponent<SoundManager>();
-  GameObject::Create("FAnalytics")->AddComponent<FAnalytics>();
+  // The hub finds its providers on its own object when it wakes.
+  GameObject* analytics = GameObject::Create("FAnalytics");
+  analytics->AddComponent<AppmetrikaProvider>();
+  analytics->AddComponent<FirebaseProvider>();
+  analytics->AddComponent<FAnalytics>();
+  GameObject::Create("TenjinManager")->AddComponent<TenjinManager>();
   GameObject::Create("AdsManager")->AddComponent<AdsManager>();
 
   auto* fonts = GameObject::Create("FallbackFonts")->AddComponent<FallbackFontsLoader>();
@@ -63,6 +73,9 @@ void Build(const GameSceneOptions& options) {
   gm->gameConfig = &Config();
   gm->PerformanceManager = managerObject->AddComponent<PerformanceManager>();
   BuildUi(gm);
+  // The board listens before sign-in starts.
+  gm->Leaderboard = managerObject->AddComponent<LeaderboardManager>();
+  GameObject::Create("AuthManager")->AddComponent<AuthManager>();
   if (!options.headless) AdPlaceholder::Create();
 
   const CatalogueSceneObjects catalogue = InstallCatalogue(nullptr, gm);

@@ -11,6 +11,7 @@
 #include "game/shell/ApplovinMAX.h"
 #include "game/shell/PlatformSDKs.h"
 #include "game/shell/PlayerInfo.h"
+#include "game/shell/TenjinManager.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void FAnalytics::Awake() {
 
 void FAnalytics::OnEnable() {
   if (s_instance.get() != this) return;
-  listeners_ += PlatformSDKs::OnDataRecieved.Subscribe([this] { isDataRecieved = true; });
+  listeners_ += PlatformSDKs::OnDataRecieved.Subscribe([this] { OnDataRecieved(); });
   listeners_ += ApplovinMAX::OnAdRevenueEvent.Subscribe([this](const AdInfo& info) { OnAdsRevenue(info); });
   // A hub made after the profile arrived would otherwise never add the player's parameters.
   if (const PlatformSDKs* sdk = PlatformSDKs::Instance(); sdk && sdk->isPlayerDataRecieved) isDataRecieved = true;
@@ -123,6 +124,16 @@ void FAnalytics::LogEvent(std::string_view val_name, std::string_view param_name
     PlayerPrefs::SetInt(key, 0);
   }
   BufferedEvent e{std::string(val_name), std::string(param_name), std::move(val)};
+  // Every event carries the player's parameters: one raised while the profile is still loading
+  // (the start-up's "GAME_STARTED") waits for it.
+  if (WaitingForProfile()) {
+    heldForProfile_.push_back(std::move(e));
+    return;
+  }
+  Dispatch(std::move(e));
+}
+
+void FAnalytics::Dispatch(BufferedEvent e) {
   // The player's parameters are added when an event is sent, so a held-back event carries them
   // as they are when its provider gets it.
   if (!isAnalyticInitialized) {
@@ -133,6 +144,18 @@ void FAnalytics::LogEvent(std::string_view val_name, std::string_view param_name
     if (s.caughtUp) Send(*s.provider, e);
   // A provider that is still starting gets the event when it is ready.
   if (!AllCaughtUp()) events_stack.push_back(std::move(e));
+}
+
+bool FAnalytics::WaitingForProfile() const {
+  const PlatformSDKs* sdk = PlatformSDKs::Instance();
+  return !isDataRecieved && sdk && !sdk->isPlayerDataRecieved;
+}
+
+void FAnalytics::OnDataRecieved() {
+  isDataRecieved = true;
+  auto held = std::move(heldForProfile_);
+  heldForProfile_.clear();
+  for (auto& e : held) Dispatch(std::move(e));
 }
 
 void FAnalytics::EarnVirtualCurrency(const std::string& virtualCurrencyName, int val) {
@@ -164,6 +187,7 @@ void FAnalytics::VirtualCurrencyPayment(const std::string& purchaseId, const std
 void FAnalytics::OnAdsRevenue(const AdInfo& adInfo) {
   // Each provider decides for itself whether it can report revenue yet.
   for (IAnalytics* p : providers) p->OnAdRevenuePaidEvent(adInfo);
+  TenjinManager::ReportAdRevenue(adInfo);
 }
 
 void FAnalytics::OnLocationStarted(int locationId) {

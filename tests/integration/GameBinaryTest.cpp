@@ -59,6 +59,20 @@ TEST(GameBinary, FirstAndSecondStartWriteTheProfile) {
   p = StoredProfile(d.path);
   EXPECT_EQ(p["Experience"], 2);
   EXPECT_EQ(p["SessionCount"], 2);
+
+  // Both analytics records hold the start once per install, with the player's parameters.
+  for (const char* file : {"metrics.jsonl", "eventlog.jsonl"}) {
+    std::ifstream in(d.path / "analytics" / file);
+    ASSERT_TRUE(in) << file;
+    int starts = 0;
+    for (std::string line; std::getline(in, line);) {
+      const auto e = nlohmann::json::parse(line);
+      if (e["name"] != "GAME_STARTED") continue;
+      ++starts;
+      EXPECT_EQ(e["parameters"]["Gold"], 20) << file;
+    }
+    EXPECT_EQ(starts, 1) << file;
+  }
 }
 
 TEST(GameBinary, DamagedProfileIsKeptAsideAndANewOneStarts) {

@@ -247,6 +247,7 @@ TEST(AnalyticsProviders, AFailedDependencyCheckStopsTheSecondProviderOnEveryLate
     TestEngine te(dir.Options());
     Engine::current()->GetSystem<LocalEventLogService>().settings().dependencyStatus = "UnavailableUpdating";
     Services s = BuildAnalytics();
+    ReceiveProfile();
     te.Step();
     te.Advance(1);
     EXPECT_TRUE(
@@ -262,6 +263,7 @@ TEST(AnalyticsProviders, AFailedDependencyCheckStopsTheSecondProviderOnEveryLate
     // The device is fine now, but the mark keeps the provider from starting at all.
     TestEngine te(dir.Options());
     Services s = BuildAnalytics();
+    ReceiveProfile();
     te.Step();
     EXPECT_EQ(Engine::current()->GetSystem<LocalEventLogService>().pendingChecks(), 0);
     te.Advance(1);
