@@ -31,12 +31,13 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
   Resources::SetRoot(assets);
   AudioClips::SetRoot(assets);
   PlayerPrefs::Reload();
-  Screen::SetSize(1280, 720);
   engine_ = std::make_unique<Engine>(std::make_unique<VirtualClock>(), options_.frameSeconds);
 }
 
 TestEngine::~TestEngine() {
   engine_.reset();
+  // The next test starts from the default screen, whatever this one set.
+  Screen::SetSize(1280, 720);
   log_.reset();
   Debug::SetStderrEnabled(true);
   if (ownsDataDir_) {
