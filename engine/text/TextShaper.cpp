@@ -54,23 +54,8 @@ bool NeedsBidi(char32_t c) {
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-bool IsMark(hb_unicode_funcs_t* ufuncs, char32_t c) {
-  switch (hb_unicode_general_category(ufuncs, c)) {
-    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
-    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
-    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsJoinerOrSelector(char32_t c) {
   return c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
-}
-
-bool IsLetter(hb_unicode_funcs_t* ufuncs, char32_t c) {
-  return hb_unicode_general_category(ufuncs, c) == HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER;
 }
 
 bool IsNeutralScript(int script) {
@@ -80,7 +65,55 @@ bool IsNeutralScript(int script) {
 // Characters a face need not have for the cluster to be its: they are drawn as nothing.
 bool IgnoredForCoverage(char32_t c) { return IsJoinerOrSelector(c) || c < 0x20 || c == 0x200B; }
 
+constexpr std::size_t kWordCacheLimit = 8192;
+constexpr std::size_t kWordSlots = 2 * kWordCacheLimit;  // a power of two, kept at most half full
+
+std::uint64_t WordHash(std::string_view bytes, std::uint64_t fontId, int script, bool rightToLeft) {
+  std::uint64_t hash = std::hash<std::string_view>{}(bytes);
+  hash ^= fontId * 0x9E3779B97F4A7C15ull;
+  hash ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(script)) * 2 + (rightToLeft ? 1 : 0)) *
+          0xC2B2AE3D27D4EB4Full;
+  return hash ^ (hash >> 29);
+}
+
 }  // namespace
+
+const TextShaper::CharInfo& TextShaper::Info(char32_t c) {
+  CharInfo& info = charInfo_[c & (charInfo_.size() - 1)];
+  if (info.codepoint != c) {
+    hb_unicode_funcs_t* ufuncs = hb_unicode_funcs_get_default();
+    const hb_unicode_general_category_t category = hb_unicode_general_category(ufuncs, c);
+    info.codepoint = c;
+    info.script = hb_unicode_script(ufuncs, c);
+    info.mark = category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+                category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+                category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+    info.letter = category == HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER;
+    info.virama = hb_unicode_combining_class(ufuncs, c) == HB_UNICODE_COMBINING_CLASS_VIRAMA;
+  }
+  return info;
+}
+
+bool TextShaper::HasGlyph(const Font& font, char32_t c) {
+  const std::uint64_t id = font.id();
+  const std::uint64_t hash = static_cast<std::uint64_t>(c) * 0x9E3779B97F4A7C15ull + id * 0xC2B2AE3D27D4EB4Full;
+  GlyphProbe& probe = glyphProbes_[(hash >> 40) & (glyphProbes_.size() - 1)];
+  if (probe.fontId != id || probe.codepoint != c) {
+    probe.fontId = id;
+    probe.codepoint = c;
+    probe.has = font.HasGlyph(c);
+  }
+  return probe.has;
+}
+
+void TextShaper::ClearWordCache() {
+  if (!cachedWords_.empty()) std::fill(wordSlots_.begin(), wordSlots_.end(), 0u);
+  cachedWords_.clear();
+  wordBytes_.clear();
+  wordGlyphs_.clear();
+  charInfo_.fill(CharInfo{});
+  glyphProbes_.fill(GlyphProbe{});
+}
 
 TextShaper::TextShaper(FontRegistry& fonts) : fonts_(fonts), buffer_(hb_buffer_create()) {}
 
@@ -91,6 +124,8 @@ TextShaper::~TextShaper() {
 
 std::vector<FontRef> TextShaper::FallbackChain(const TextSettings& settings, bool bold) {
   std::vector<FontRef> chain;
+  chain.reserve(1 + (settings.font ? settings.font->fallbacks().size() : 0) + settings.fallbacks.size() +
+                fonts_.globalFallbacks().size());
   auto add = [&](const FontRef& font) {
     if (!font) return;
     FontRef face = bold ? fonts_.Bold(font) : font;
@@ -159,13 +194,12 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
   ResolveLevels(text, settings.direction, paragraph.baseLevel);
   if (count == 0) return paragraph;
 
-  hb_unicode_funcs_t* ufuncs = hb_unicode_funcs_get_default();
   // Neutral characters (spaces, digits, punctuation) join the script of the text around them, so
   // "Привет, мир" is one run and a space never splits a word from its font.
   scripts_.resize(count);
   int last = HB_SCRIPT_INVALID;
   for (std::size_t i = 0; i < count; ++i) {
-    const int script = hb_unicode_script(ufuncs, chars_[i]);
+    const int script = Info(chars_[i]).script;
     scripts_[i] = IsNeutralScript(script) ? last : script;
     if (!IsNeutralScript(script)) last = script;
   }
@@ -192,6 +226,8 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
     return -1;
   };
 
+  // Most texts are a run or two; room for a few saves growing the vector run by run.
+  paragraph.runs.reserve(4);
   GlyphRun* run = nullptr;
   const FontRef* previousFont = nullptr;
   std::size_t i = 0;
@@ -201,10 +237,13 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
     std::size_t clusterEnd = i + 1;
     while (clusterEnd < count) {
       const char32_t c = chars_[clusterEnd];
-      const char32_t before = chars_[clusterEnd - 1];
-      const bool afterVirama =
-          hb_unicode_combining_class(ufuncs, before) == HB_UNICODE_COMBINING_CLASS_VIRAMA && IsLetter(ufuncs, c);
-      if (!IsMark(ufuncs, c) && !IsJoinerOrSelector(c) && !afterVirama) break;
+      const CharInfo& info = Info(c);
+      if (info.mark || IsJoinerOrSelector(c)) {
+        ++clusterEnd;
+        continue;
+      }
+      const bool afterVirama = info.letter && Info(chars_[clusterEnd - 1]).virama;
+      if (!afterVirama) break;
       ++clusterEnd;
     }
 
@@ -215,18 +254,18 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
 
     auto covers = [&](const Font& font) {
       for (std::size_t k = i; k < clusterEnd; ++k) {
-        if (!IgnoredForCoverage(chars_[k]) && !font.HasGlyph(chars_[k])) return false;
+        if (!IgnoredForCoverage(chars_[k]) && !HasGlyph(font, chars_[k])) return false;
       }
       return true;
     };
     const FontRef* chosen = nullptr;
-    const bool neutral = IsNeutralScript(hb_unicode_script(ufuncs, chars_[i]));
+    const bool neutral = IsNeutralScript(Info(chars_[i]).script);
     if (neutral && previousFont != nullptr && covers(**previousFont)) chosen = previousFont;
     for (std::size_t f = 0; chosen == nullptr && f < faces.size(); ++f) {
       if (covers(*faces[f])) chosen = &faces[f];
     }
     for (std::size_t f = 0; chosen == nullptr && f < faces.size(); ++f) {
-      if (faces[f]->HasGlyph(chars_[i])) chosen = &faces[f];
+      if (HasGlyph(*faces[f], chars_[i])) chosen = &faces[f];
     }
     if (chosen == nullptr) chosen = &faces.front();
 
@@ -273,6 +312,8 @@ void TextShaper::ShapeRun(std::string_view text, GlyphRun& run, int script) {
 
   const float scale = run.fontSize / static_cast<float>(run.font->unitsPerEm());
   run.glyphs.clear();
+  // Hardly any character makes more than one glyph per byte of its UTF-8.
+  run.glyphs.reserve(run.end - run.start);
   float width = 0;
   for (const auto& [start, end] : words_) {
     // A word cut by a change of font, script or style is shaped with its neighbours as context
@@ -294,31 +335,34 @@ void TextShaper::ShapeRun(std::string_view text, GlyphRun& run, int script) {
   run.width = width;
 }
 
-const std::vector<TextShaper::UnitGlyph>& TextShaper::ShapeWord(std::string_view text, std::uint32_t start,
-                                                                std::uint32_t end, const GlyphRun& run, int script,
-                                                                bool cacheable) {
-  std::vector<UnitGlyph>* out = &uncachedWord_;
+std::span<const TextShaper::UnitGlyph> TextShaper::ShapeWord(std::string_view text, std::uint32_t start,
+                                                             std::uint32_t end, const GlyphRun& run, int script,
+                                                             bool cacheable) {
+  const std::string_view bytes = text.substr(start, end - start);
+  const std::uint64_t fontId = run.font->id();
+  const bool rightToLeft = run.rightToLeft();
+  std::uint64_t hash = 0;
+  std::size_t slot = 0;
   if (cacheable) {
-    wordKey_.clear();
-    const std::uint64_t fontId = run.font->id();
-    wordKey_.append(reinterpret_cast<const char*>(&fontId), sizeof fontId);
-    wordKey_.append(reinterpret_cast<const char*>(&script), sizeof script);
-    wordKey_.push_back(run.rightToLeft() ? 'r' : 'l');
-    wordKey_.append(text.substr(start, end - start));
-    if (auto found = wordCache_.find(wordKey_); found != wordCache_.end()) return found->second;
-    constexpr std::size_t kWordCacheLimit = 8192;
-    if (wordCache_.size() >= kWordCacheLimit) wordCache_.clear();
-    out = &wordCache_[wordKey_];
+    if (wordSlots_.empty()) wordSlots_.assign(kWordSlots, 0);
+    hash = WordHash(bytes, fontId, script, rightToLeft);
+    for (slot = hash & (kWordSlots - 1); wordSlots_[slot] != 0; slot = (slot + 1) & (kWordSlots - 1)) {
+      const CachedWord& word = cachedWords_[wordSlots_[slot] - 1];
+      if (word.hash == hash && word.fontId == fontId && word.script == script && word.rightToLeft == rightToLeft &&
+          std::string_view(wordBytes_).substr(word.bytesAt, word.byteCount) == bytes) {
+        return {wordGlyphs_.data() + word.glyphsAt, word.glyphCount};
+      }
+    }
   }
 
   hb_buffer_clear_contents(buffer_);
   if (cacheable) {
-    hb_buffer_add_utf8(buffer_, text.data() + start, static_cast<int>(end - start), 0, static_cast<int>(end - start));
+    hb_buffer_add_utf8(buffer_, bytes.data(), static_cast<int>(bytes.size()), 0, static_cast<int>(bytes.size()));
   } else {
     hb_buffer_add_utf8(buffer_, text.data() + paragraphStart_, static_cast<int>(paragraphEnd_ - paragraphStart_),
                        start - paragraphStart_, static_cast<int>(end - start));
   }
-  hb_buffer_set_direction(buffer_, run.rightToLeft() ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_set_direction(buffer_, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer_, static_cast<hb_script_t>(script));
   hb_buffer_set_language(buffer_, hb_language_get_default());
   hb_shape(run.font->hbFont(), buffer_, nullptr, 0);
@@ -327,12 +371,27 @@ const std::vector<TextShaper::UnitGlyph>& TextShaper::ShapeWord(std::string_view
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, &count);
   const std::uint32_t base = cacheable ? 0 : start - paragraphStart_;
-  out->resize(count);
-  for (unsigned g = 0; g < count; ++g) {
-    (*out)[g] = {infos[g].codepoint, infos[g].cluster - base, positions[g].x_advance, positions[g].y_advance,
-                 positions[g].x_offset, positions[g].y_offset};
+  std::vector<UnitGlyph>& out = cacheable ? wordGlyphs_ : uncachedWord_;
+  if (cacheable && cachedWords_.size() >= kWordCacheLimit) {
+    std::fill(wordSlots_.begin(), wordSlots_.end(), 0u);
+    cachedWords_.clear();
+    wordBytes_.clear();
+    wordGlyphs_.clear();
+    slot = hash & (kWordSlots - 1);
   }
-  return *out;
+  const std::size_t first = cacheable ? wordGlyphs_.size() : 0;
+  out.resize(first + count);
+  for (unsigned g = 0; g < count; ++g) {
+    out[first + g] = {infos[g].codepoint, infos[g].cluster - base, positions[g].x_advance, positions[g].y_advance,
+                      positions[g].x_offset, positions[g].y_offset};
+  }
+  if (cacheable) {
+    cachedWords_.push_back({hash, fontId, script, rightToLeft, static_cast<std::uint32_t>(wordBytes_.size()),
+                            static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(first), count});
+    wordBytes_.append(bytes);
+    wordSlots_[slot] = static_cast<std::uint32_t>(cachedWords_.size());
+  }
+  return {out.data() + first, count};
 }
 
 std::vector<int> TextShaper::VisualOrder(const std::vector<std::uint8_t>& levels) {

@@ -1,8 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/text/FontRegistry.h"
@@ -68,7 +69,7 @@ class TextShaper {
   std::vector<FontRef> FallbackChain(const TextSettings& settings, bool bold);
 
   /// Forgets the shaped words kept between calls.
-  void ClearWordCache() { wordCache_.clear(); }
+  void ClearWordCache();
 
  private:
   void ResolveLevels(std::string_view text, TextDirection direction, std::uint8_t& baseLevel);
@@ -79,8 +80,20 @@ class TextShaper {
     std::int32_t xAdvance, yAdvance, xOffset, yOffset;
   };
   void ShapeRun(std::string_view text, GlyphRun& run, int script);
-  const std::vector<UnitGlyph>& ShapeWord(std::string_view text, std::uint32_t start, std::uint32_t end,
-                                          const GlyphRun& run, int script, bool cacheable);
+  std::span<const UnitGlyph> ShapeWord(std::string_view text, std::uint32_t start, std::uint32_t end,
+                                       const GlyphRun& run, int script, bool cacheable);
+
+  // What the run splitter asks of a character, looked up in HarfBuzz's tables once per character.
+  struct CharInfo {
+    char32_t codepoint = 0xFFFFFFFF;
+    int script = 0;
+    bool mark = false;
+    bool letter = false;
+    bool virama = false;
+  };
+  const CharInfo& Info(char32_t c);
+  // Fallback tries the same few faces on the same characters over and over; each answer is kept.
+  bool HasGlyph(const Font& font, char32_t c);
 
   FontRegistry& fonts_;
   hb_buffer_t* buffer_ = nullptr;
@@ -93,10 +106,32 @@ class TextShaper {
   std::u16string utf16_;
   std::vector<std::uint32_t> utf16Owner_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> words_;
+
   // Shaped words by font, direction, script and bytes: the same words come back across many texts.
-  std::unordered_map<std::string, std::vector<UnitGlyph>> wordCache_;
+  // Entries, their bytes and their glyphs sit in flat arrays, so keeping a word and forgetting them
+  // all costs no allocation once the arrays have grown.
+  struct CachedWord {
+    std::uint64_t hash;
+    std::uint64_t fontId;
+    int script;
+    bool rightToLeft;
+    std::uint32_t bytesAt, byteCount;
+    std::uint32_t glyphsAt, glyphCount;
+  };
+  std::vector<CachedWord> cachedWords_;
+  std::vector<std::uint32_t> wordSlots_;  // open addressing: index into cachedWords_ plus one, 0 when free
+  std::string wordBytes_;
+  std::vector<UnitGlyph> wordGlyphs_;
   std::vector<UnitGlyph> uncachedWord_;
-  std::string wordKey_;
+
+  struct GlyphProbe {
+    std::uint64_t fontId = 0;
+    char32_t codepoint = 0;
+    bool has = false;
+  };
+  std::array<CharInfo, 1024> charInfo_{};
+  std::array<GlyphProbe, 2048> glyphProbes_{};
+
   std::uint32_t paragraphStart_ = 0;
   std::uint32_t paragraphEnd_ = 0;
 };
