@@ -30,6 +30,10 @@ std::string L(const char* key) {
 }
 }  // namespace
 
+AdsManager::AdsManager() {
+  providers[CurrentPlatform::Android] = [](GameObject& go) -> IAds* { return go.AddComponent<ApplovinMAX>(); };
+}
+
 void AdsManager::Awake() {
   if (s_instance && s_instance.get() != this) {
     Destroy(gameObject());
@@ -37,10 +41,8 @@ void AdsManager::Awake() {
   }
   s_instance = this;
   DontDestroyOnLoad(gameObject());
-  // Android (and iOS) use the mediation provider.
-  if (IsPlatform(CurrentPlatform::Android) || IsPlatform(CurrentPlatform::iOS)) {
-    provider = gameObject()->AddComponent<ApplovinMAX>();
-  }
+  if (auto it = providers.find(PlatformSDKs::currentPlatform); it != providers.end() && it->second)
+    provider = it->second(*gameObject());
 }
 
 void AdsManager::Start() {

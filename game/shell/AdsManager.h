@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/core/DateTime.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/shell/IAds.h"
+#include "game/shell/PlatformSDKs.h"
 
 class Text;
 class GameObject;
@@ -36,6 +38,9 @@ class AdsManager : public Component {
   bool isInit = false;
   bool isGetGlobalAds = false;
   bool canShowAd = false;
+  /// The provider component each platform with advertisements uses; the entry of the build's
+  /// platform is added to the manager's object when it is created.
+  std::map<CurrentPlatform, std::function<IAds*(GameObject&)>> providers;
   // The countdown overlay before an interstitial (only used on portals that ask for it).
   Ref<Text> adsWaiterTxt;
   Ref<GameObject> adsWaiterPanel;
@@ -53,6 +58,8 @@ class AdsManager : public Component {
   void InitializationFinished();
   void OnDataRecieved();
   void RequestInterstitial();
+
+  AdsManager();
 
   void Awake() override;
   void Start() override;
