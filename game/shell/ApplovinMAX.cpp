@@ -13,7 +13,7 @@ AdMediation& ApplovinMAX::Sdk() { return Engine::current()->GetSystem<AdMediatio
 
 void ApplovinMAX::Awake() {
   const auto& s = Sdk().settings();
-  sdkKey_ = s.sdkKey;
+  SDK_KEY = s.sdkKey;
   InterstitialAdUnitId = s.interstitialAdUnitId;
   RewardedAdUnitId = s.rewardedAdUnitId;
   BannerAdUnitId = s.bannerAdUnitId;
@@ -52,7 +52,7 @@ void ApplovinMAX::OnEnable() {
 void ApplovinMAX::OnDisable() { subs_.Reset(); }
 
 void ApplovinMAX::Init() {
-  Sdk().SetSdkKey(sdkKey_);
+  Sdk().SetSdkKey(SDK_KEY);
   Sdk().InitializeSdk();
 }
 void ApplovinMAX::ShowRewarded() { Sdk().ShowRewardedAd(RewardedAdUnitId); }

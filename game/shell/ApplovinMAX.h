@@ -12,6 +12,8 @@ class ApplovinMAX : public Component, public IAds {
   /// Every paid impression, with the service's information about it.
   static inline Event<const AdInfo&> OnAdRevenueEvent;
 
+  /// The service's key, a setting of the build read when the provider is created; never logged.
+  std::string SDK_KEY;
   std::string InterstitialAdUnitId;
   std::string RewardedAdUnitId;
   std::string BannerAdUnitId;
@@ -34,6 +36,5 @@ class ApplovinMAX : public Component, public IAds {
 
  private:
   AdMediation& Sdk();
-  std::string sdkKey_;
   SubscriptionSet subs_;
 };
