@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,8 +15,11 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/Terrain.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/LocalMetricsService.h"
 #include "engine/testing/TestEngine.h"
+#include "game/shell/AppmetrikaProvider.h"
 #include "game/shell/ChangeTerrainMaterial.h"
+#include "game/shell/FAnalytics.h"
 #include "game/shell/PerformanceManager.h"
 #include "game/shell/PlatformSDKs.h"
 
@@ -172,6 +178,26 @@ TEST_F(TierFixture, SettingsTierReachesEveryTileAndTheTierLists) {
   EXPECT_EQ(StoredTier(), 1);
   EXPECT_EQ(tiles_[1]->basemapDistance, 77);
   EXPECT_TRUE(low_->activeSelf());
+}
+
+TEST_F(TierFixture, EachTiersEventIsReportedOncePerInstall) {
+  {
+    BuildScope scope;
+    GameObject* go = GameObject::Create("FAnalytics");
+    go->AddComponent<AppmetrikaProvider>();
+    go->AddComponent<FAnalytics>();
+  }
+  te_.Step();
+  pm_->onStart();  // the first load: this device gets Low
+  for (int tier : {3, 2, 1, 3, 2, 3, 1}) setGraphics_.Invoke(tier);
+  pm_->onStart();
+
+  std::map<std::string, int> reported;
+  std::ifstream in(Engine::current()->GetSystem<LocalMetricsService>().sink().FilePath());
+  for (std::string line; std::getline(in, line);) ++reported[nlohmann::json::parse(line)["name"].get<std::string>()];
+  EXPECT_EQ(reported["LOW_PERFOMANCE"], 1);
+  EXPECT_EQ(reported["MEDIUM_PERFOMANCE"], 1);
+  EXPECT_EQ(reported["HIGH_PERFOMANCE"], 1);
 }
 
 TEST_F(TierFixture, SceneButtonsSwapMaterialsTreesAndDistanceOnEveryTile) {
