@@ -37,6 +37,7 @@ AdMediation::Settings AdMediation::LoadSettings(const std::string& resourcePath)
     if (j->contains("local")) {
       const auto& local = (*j)["local"];
       s.initSeconds = local.value("initSeconds", s.initSeconds);
+      s.countryCode = local.value("countryCode", s.countryCode);
       if (local.contains("interstitial")) ReadUnit(local["interstitial"], s.interstitial);
       if (local.contains("rewarded")) ReadUnit(local["rewarded"], s.rewarded);
     }

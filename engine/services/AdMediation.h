@@ -28,6 +28,8 @@ class AdMediation : public EngineSystem {
     std::string rewardedAdUnitId;
     std::string bannerAdUnitId;
     double initSeconds = 1;
+    /// The country the service reports for this device once it is initialised; none when empty.
+    std::string countryCode;
     UnitSettings interstitial;
     UnitSettings rewarded{2, false, Outcome::Rewarded, 8, 0.01};
   };
@@ -42,6 +44,8 @@ class AdMediation : public EngineSystem {
   void SetSdkKey(const std::string& key) { sdkKey_ = key; }
   void InitializeSdk();
   bool IsInitialized() const { return initialized_; }
+  /// The device's country from the service's configuration; empty until the service is up.
+  std::string CountryCode() const { return initialized_ ? settings_.countryCode : std::string(); }
   void LoadInterstitial(const std::string& unitId);
   void LoadRewardedAd(const std::string& unitId);
   bool IsInterstitialReady(const std::string& unitId) const;

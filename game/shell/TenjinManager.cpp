@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/AdMediation.h"
 #include "engine/services/LocalAttribution.h"
 #include "engine/services/ServiceError.h"
 
@@ -98,8 +99,11 @@ void TenjinManager::ReportAdRevenue(const AdInfo* adInfo) {
 }
 
 std::string TenjinManager::SafeCountryCode() {
-  // The mediation service of this build reports no country.
-  return {};
+  try {
+    return Engine::current()->GetSystem<AdMediation>().CountryCode();
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 std::string TenjinManager::BuildAppLovinImpressionJson(const AdInfo& adInfo) {

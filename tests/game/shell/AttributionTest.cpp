@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Engine.h"
+#include "engine/services/AdMediation.h"
 #include "engine/services/LocalAttribution.h"
 #include "engine/testing/TestEngine.h"
 #include "game/shell/TenjinManager.h"
@@ -46,8 +47,8 @@ TEST(Attribution, ConnectsOnceAtStartAndForwardsEveryImpression) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0]["name"], "connect");
   EXPECT_EQ(lines[0]["parameters"].dump(), R"({"appStoreType":"googleplay"})");
-  // The impression as the mediation service described it, in dollars, without a country the
-  // mediation service of this build cannot tell.
+  // The impression as the mediation service described it, in dollars; the mediation service is
+  // not up yet, so it knows no country.
   const std::string record =
       R"({"revenue":0.0125,"ad_revenue_currency":"USD","country":"","network_name":"TestNetwork",)"
       R"("ad_unit_id":"c2a6e4f90d13b875","format":"rewarded","placement":"menu","network_placement":"np-1",)"
@@ -58,6 +59,13 @@ TEST(Attribution, ConnectsOnceAtStartAndForwardsEveryImpression) {
     EXPECT_EQ(lines[i]["parameters"].dump(), record);
   }
   EXPECT_EQ(te.log().Count(Debug::LogType::Warning), 0);
+
+  // Once the mediation service is up, its country goes with every record.
+  AdMediation& mediation = te.engine().GetSystem<AdMediation>();
+  mediation.settings().countryCode = "PL";
+  mediation.InitializeSdk();
+  te.Advance(mediation.settings().initSeconds + 0.1);
+  EXPECT_EQ(Json::parse(TenjinManager::BuildAppLovinImpressionJson(kImpression))["country"], "PL");
 }
 
 TEST(Attribution, AServiceThatCannotStartWarnsAndIsTriedAgainAtEveryReport) {
