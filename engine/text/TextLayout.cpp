@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/ubidi.h>
 #include <unicode/utext.h>
 
 #include <algorithm>
@@ -179,7 +180,7 @@ void TextLayout::BreakParagraph(std::string_view text, const ShapedParagraph& pa
   };
 
   if (!breaker_) breaker_ = std::make_unique<LineBreaker>();
-  std::vector<std::uint32_t> opportunities;
+  std::vector<std::uint32_t>& opportunities = opportunities_;
   breaker_->Opportunities(text, start, end, opportunities);
 
   std::uint32_t lineStart = start;
@@ -222,10 +223,28 @@ void TextLayout::BreakParagraph(std::string_view text, const ShapedParagraph& pa
   pieces.push_back({lineStart, contentEnd, end, lineWidth});
 }
 
+const std::vector<FontRef>& TextLayout::Chain(const TextSettings& settings) {
+  // Every font asked for is in the chain unless null, so the chain keeps them alive and no other
+  // font can turn up at one of these addresses while they are remembered.
+  chainAsked_.clear();
+  chainAsked_.push_back(settings.font.get());
+  if (settings.font) {
+    for (const FontRef& f : settings.font->fallbacks()) chainAsked_.push_back(f.get());
+  }
+  chainAsked_.push_back(nullptr);
+  for (const FontRef& f : settings.fallbacks) chainAsked_.push_back(f.get());
+  if (chainGeneration_ != fonts_.generation() || chainAsked_ != chainFrom_) {
+    chain_ = shaper_.FallbackChain(settings, false);
+    chainFrom_.swap(chainAsked_);
+    chainGeneration_ = fonts_.generation();
+  }
+  return chain_;
+}
+
 std::shared_ptr<const TextLayoutResult> TextLayout::LayoutUncached(std::string_view text,
                                                                    const TextSettings& settings) {
   auto result = std::make_shared<TextLayoutResult>();
-  const std::vector<FontRef> chain = shaper_.FallbackChain(settings, false);
+  const std::vector<FontRef>& chain = Chain(settings);
   FontMetrics emptyLine;
   if (!chain.empty()) {
     emptyLine = (settings.bold ? fonts_.Bold(chain.front()) : chain.front())->Metrics(settings.fontSize);
@@ -236,13 +255,9 @@ std::shared_ptr<const TextLayoutResult> TextLayout::LayoutUncached(std::string_v
     }
   };
 
-  std::vector<Piece> pieces;
-  std::vector<std::uint8_t> levels;
-  struct Slice {
-    const GlyphRun* run;
-    std::size_t first, last;
-  };
-  std::vector<Slice> slices;
+  std::vector<Piece>& pieces = pieces_;
+  std::vector<std::uint8_t>& levels = levels_;
+  std::vector<Slice>& slices = slices_;
 
   std::uint32_t paragraphStart = 0;
   while (true) {
@@ -252,6 +267,7 @@ std::shared_ptr<const TextLayoutResult> TextLayout::LayoutUncached(std::string_v
     if (paragraphEnd > paragraphStart && text[paragraphEnd - 1] == '\r') --paragraphEnd;
 
     const ShapedParagraph paragraph = shaper_.ShapeParagraph(text, paragraphStart, paragraphEnd, settings, &chain);
+    if (result->fonts.empty()) result->fonts.reserve(chain.size());
     for (const GlyphRun& run : paragraph.runs) holdFont(run.font);
     result->preferredWidth = std::max(
         result->preferredWidth, [&] {
@@ -283,8 +299,17 @@ std::shared_ptr<const TextLayoutResult> TextLayout::LayoutUncached(std::string_v
         slices.push_back({&run, first, last});
         levels.push_back(run.bidiLevel);
       }
+      std::size_t glyphCount = 0;
+      for (const Slice& slice : slices) glyphCount += slice.last - slice.first;
+      line.glyphs.reserve(glyphCount);
+      order_.resize(levels.size());
+      if (levels.size() == 1) {
+        order_[0] = 0;
+      } else if (!levels.empty()) {
+        ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order_.data());
+      }
       float pen = 0;
-      for (const int index : TextShaper::VisualOrder(levels)) {
+      for (const int index : order_) {
         const Slice& slice = slices[index];
         const GlyphRun& run = *slice.run;
         const FontMetrics metrics = run.font->Metrics(run.fontSize);

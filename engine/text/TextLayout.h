@@ -84,10 +84,28 @@ class TextLayout {
   std::list<Entry> recent_;
   std::unordered_map<std::string_view, std::list<Entry>::iterator> cache_;
 
+  const std::vector<FontRef>& Chain(const TextSettings& settings);
+
   struct LineBreaker;
   std::unique_ptr<LineBreaker> breaker_;
+  // Scratch kept between layouts so that laying out a text allocates little beyond its result.
   std::vector<float> advances_;
   std::vector<std::uint8_t> clusterStarts_;
+  std::vector<std::uint32_t> opportunities_;
+  std::vector<Piece> pieces_;
+  std::vector<std::uint8_t> levels_;
+  std::vector<int> order_;
+  struct Slice {
+    const GlyphRun* run;
+    std::size_t first, last;
+  };
+  std::vector<Slice> slices_;
+  // The fallback chain of the last settings seen and the fonts it was worked out from: a screen
+  // lays out many texts with the same fonts.
+  std::vector<FontRef> chain_;
+  std::vector<const Font*> chainFrom_;
+  std::vector<const Font*> chainAsked_;
+  std::uint64_t chainGeneration_ = 0;
 };
 
 }  // namespace text
