@@ -9,6 +9,7 @@
 #include "game/shell/LocalizationManager.h"
 #include "game/shell/AdsManager.h"
 #include "game/shell/FAnalytics.h"
+#include "game/shell/LeaderboardManager.h"
 #include "game/shell/PlatformSDKs.h"
 #include "game/shell/PopupManager.h"
 #include "game/shell/UIView.h"
@@ -49,6 +50,7 @@ void GameManager::Start() {
     Warn("PlatformSDKs");
   }
   if (systems.equipmentInit) systems.equipmentInit();
+  Leaderboard = GetComponent<LeaderboardManager>();
   StartRoutine(LoadLevel());
   isInit = true;
 }
