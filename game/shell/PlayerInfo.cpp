@@ -101,7 +101,9 @@ void PlayerInfo::DetectUserLevelByExp(int exp, int& level, float& expLevelGot, f
       break;
     }
   }
-  expLevelGot = e - r[static_cast<std::size_t>(level - 1)];
+  // A damaged record may hold a negative value, which lies below the first threshold.
+  const float levelStart = level > 0 ? r[static_cast<std::size_t>(level - 1)] : 0.0f;
+  expLevelGot = e - levelStart;
   currLevelExpTotal = r[static_cast<std::size_t>(level)] - e;
 }
 
@@ -160,9 +162,9 @@ const OrderedDict<std::string, int>& PlayerInfo::GetPlayerParameters() {
   return p;
 }
 
-std::string PlayerInfo::ToJsonText() const { return playerInfoSave.ToJsonObject().dump(2); }
+std::string PlayerInfo::ToJson() const { return playerInfoSave.ToJsonObject().dump(2); }
 
-PlayerInfo PlayerInfo::FromJsonText(const std::string& text) {
+PlayerInfo PlayerInfo::FromJson(const std::string& text) {
   PlayerInfo p;
   if (auto r = PlayerInfoSave::FromJson(text)) p.playerInfoSave = std::move(*r);
   return p;

@@ -62,7 +62,8 @@ TEST(PlayerInfo, UserLevelThresholds) {
     float got, missing;
   };
   const Case cases[] = {{0, 1, 0, 1200},          {1199, 1, 1199, 1},     {1200, 2, 0, 4800},
-                        {5000000, 11, 0, 5000000}, {9999999, 11, 4999999, 1}, {10000000, 15, 0, 0}};
+                        {5000000, 11, 0, 5000000}, {9999999, 11, 4999999, 1}, {10000000, 15, 0, 0},
+                        {-5, 0, -5, 5}};  // a damaged record: below the first threshold
   PlayerInfo p;
   for (const auto& c : cases) {
     int level;
@@ -128,17 +129,16 @@ TEST(PlayerInfo, NoAdsDateSurvivesAChangeOfCultureForm) {
 }
 
 TEST(PlatformLayer, FirstStartThenSecondStart) {
-  int firstStarts = 0;
-  int received = 0;
-  Subscription a = PlatformSDKs::isFirstStart.Subscribe([&] { ++firstStarts; });
-  Subscription b = PlatformSDKs::OnDataRecieved.Subscribe([&] { ++received; });
+  std::vector<std::string> announced;
+  Subscription a = PlatformSDKs::isFirstStart.Subscribe([&] { announced.push_back("first start"); });
+  Subscription b = PlatformSDKs::OnDataRecieved.Subscribe([&] { announced.push_back("profile"); });
+  Subscription c = PlatformSDKs::OnDeviceType.Subscribe([&] { announced.push_back("device"); });
   TestEngine first;
   {
     auto* sdk = MakePlatform();
     sdk->Init();
     ASSERT_TRUE(sdk->isPlayerDataRecieved);
-    EXPECT_EQ(firstStarts, 1);
-    EXPECT_EQ(received, 1);
+    EXPECT_EQ(announced, (std::vector<std::string>{"device", "first start", "profile"}));
     // Nothing is written until the first change after the load.
     EXPECT_FALSE(PlayerPrefs::HasKey(PlatformSDKs::PlayerDataKey()));
     sdk->playerInfo()->SetSessionCount(sdk->playerInfo()->SessionCount() + 1);
@@ -156,8 +156,9 @@ TEST(PlatformLayer, FirstStartThenSecondStart) {
   PlayerPrefs::Reload();  // a restart of the program
   {
     auto* sdk = MakePlatform();
+    announced.clear();
     sdk->Init();
-    EXPECT_EQ(firstStarts, 1);
+    EXPECT_EQ(announced, (std::vector<std::string>{"device", "profile"}));
     EXPECT_EQ(sdk->playerInfo()->Experience(), 2);
     EXPECT_EQ(sdk->playerInfo()->Gold(), 20);
   }
