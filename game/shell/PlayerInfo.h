@@ -183,8 +183,8 @@ class PlayerInfo {
   const OrderedDict<std::string, int>& GetPlayerParameters();
 
   /// An indented JSON text of the profile's record, and back; not the save format.
-  std::string ToJsonText() const;
-  static PlayerInfo FromJsonText(const std::string& text);
+  std::string ToJson() const;
+  static PlayerInfo FromJson(const std::string& text);
 
  private:
   template <class T>
