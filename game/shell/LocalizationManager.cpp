@@ -120,10 +120,10 @@ bool LocalizationManager::LoadCode(const std::string& code, const std::string& l
   return true;
 }
 
-const std::string* LocalizationManager::Lookup(std::string_view key) const {
-  auto find = [&](std::string_view k) -> const std::string* {
+const LocalizationManager::Entry* LocalizationManager::Lookup(std::string_view key) const {
+  auto find = [&](std::string_view k) -> const Entry* {
     auto it = localizedData_.find(k);
-    return it == localizedData_.end() ? nullptr : &it->second;
+    return it == localizedData_.end() ? nullptr : &*it;
   };
   if (auto* v = find(key)) return v;
   if (auto* v = find(ToLower(key))) return v;
@@ -136,15 +136,13 @@ const std::string* LocalizationManager::Lookup(std::string_view key) const {
 }
 
 std::string LocalizationManager::GetLocalizedValue(std::string_view key) const {
-  const std::string* v = Lookup(key);
-  if (!v) {
+  const Entry* found = Lookup(key);
+  if (!found) {
     Debug::LogWarning("Localization key not found: " + std::string(key));
     return "";
   }
   // Variables belong to the stored key the text was found under.
-  for (const auto& [k, text] : localizedData_)
-    if (&text == v) return ApplyVariables(k, *v);
-  return *v;
+  return ApplyVariables(found->first, found->second);
 }
 
 std::string LocalizationManager::ApplyVariables(std::string_view key, std::string text) const {

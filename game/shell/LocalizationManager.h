@@ -44,7 +44,8 @@ class LocalizationManager : public Component {
  private:
   bool LoadLocalization(SystemLanguage language);
   bool LoadCode(const std::string& code, const std::string& languageName);
-  const std::string* Lookup(std::string_view key) const;
+  using Entry = std::pair<const std::string, std::string>;
+  const Entry* Lookup(std::string_view key) const;
   std::string ApplyVariables(std::string_view key, std::string text) const;
 
   static inline Ref<LocalizationManager> s_instance;

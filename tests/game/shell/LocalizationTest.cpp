@@ -53,7 +53,7 @@ TEST_F(LocalizationFixture, LanguageChoiceAndFallbacks) {
 
 TEST_F(LocalizationFixture, LookupOrderAndFormatting) {
   lm_->SetLocale(SystemLanguage::English);
-  EXPECT_EQ(lm_->GetLocalizedValue("Claim"), "Claim");
+  for (const char* key : {"claim", "Claim", "CLAIM"}) EXPECT_EQ(lm_->GetLocalizedValue(key), "Claim") << key;
   EXPECT_EQ(lm_->GetLocalizedValue("lb."), "Board");
   EXPECT_EQ(lm_->GetLocalizedValue("x"), "");
   EXPECT_TRUE(te_.log().Contains("Localization key not found: x", Debug::LogType::Warning));
