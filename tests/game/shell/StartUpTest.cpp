@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestEngine.h"
+#include "game/shell/FAnalytics.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LocalizationManager.h"
 #include "game/shell/PlatformSDKs.h"
@@ -49,6 +50,13 @@ class StartUpFixture : public ::testing::Test {
     pauseSub_ = GameManager::onPause.Subscribe([this](bool p) { journal_.push_back(p ? "pause" : "resume"); });
   }
 
+  FakeShop* AddShop() {
+    BuildScope scope;
+    GameObject* views = GameObject::Create("Views");
+    gm_->UiView = views->AddComponent<UIView>();
+    return GameObject::Create("Shop", views->transform())->AddComponent<FakeShop>();
+  }
+
   Journal journal_;
   bool terrainReady_ = false;
   TestEngine te_;
@@ -66,6 +74,13 @@ TEST_F(StartUpFixture, RunsTheStepsInOrderBeforeTheFirstFrameEnds) {
   EXPECT_FALSE(gm_->isPaused);
   EXPECT_EQ(PlatformSDKs::Instance()->playerInfo()->SessionCount(), 1);
   EXPECT_EQ(Application::targetFrameRate(), 30);
+}
+
+TEST_F(StartUpFixture, GameStartedIsReportedOnlyTheFirstTimePerInstall) {
+  GameObject::Create("FAnalytics")->AddComponent<FAnalytics>();
+  Build();
+  te_.Step();
+  EXPECT_TRUE(PlayerPrefs::HasKey(FAnalytics::FirstTimeKey("GAME_STARTED", "", std::int32_t{0})));
 }
 
 TEST_F(StartUpFixture, MissingOptionalStepsAreSkippedAndRequiredOnesWarned) {
@@ -121,22 +136,24 @@ TEST_F(StartUpFixture, ResetShortcutNeedsSlowPressesAndKeepsTheProfile) {
   gm_->count = 0;
   for (int i = 0; i < 5; ++i) gm_->ResetData();
   te_.Advance(2.5);
-  gm_->ResetData();  // the sixth, later than 2 s after the first
-  EXPECT_FALSE(PlayerPrefs::HasKey("SM_MusicMute"));
-  // The live profile is written straight back.
-  EXPECT_TRUE(PlayerPrefs::HasKey(PlatformSDKs::PlayerDataKey()));
+  // The sixth, seventh and eighth press, later than 2 s after the first, each delete; the ninth
+  // starts a new series.
+  for (bool deletes : {true, true, true, false}) {
+    PlayerPrefs::SetInt("SM_MusicMute", 1);
+    gm_->ResetData();
+    EXPECT_EQ(PlayerPrefs::HasKey("SM_MusicMute"), !deletes) << gm_->count;
+    // The live profile is written straight back.
+    if (deletes) {
+      EXPECT_TRUE(PlayerPrefs::HasKey(PlatformSDKs::PlayerDataKey()));
+    }
+  }
+  EXPECT_EQ(gm_->count, 0);
 }
 
 TEST_F(StartUpFixture, BackKeyOnATouchDeviceOpensTheShopThenQuits) {
   AndroidSDK::hostDeviceType = DeviceType::Mobile;
   Build();
-  FakeShop* shop;
-  {
-    BuildScope scope;
-    GameObject* views = GameObject::Create("Views");
-    gm_->UiView = views->AddComponent<UIView>();
-    shop = GameObject::Create("Shop", views->transform())->AddComponent<FakeShop>();
-  }
+  FakeShop* shop = AddShop();
   te_.Step();
   // Held for several frames, the key opens the shop once and does not quit.
   InputTest::PressKey(KeyCode::Escape);
@@ -151,4 +168,16 @@ TEST_F(StartUpFixture, BackKeyOnATouchDeviceOpensTheShopThenQuits) {
   EXPECT_TRUE(Application::isQuitting());
   Application::ResetQuit();
   AndroidSDK::hostDeviceType = DeviceType::Desktop;
+}
+
+TEST_F(StartUpFixture, BackKeyOnADesktopDoesNothing) {
+  AndroidSDK::hostDeviceType = DeviceType::Desktop;
+  Build();
+  FakeShop* shop = AddShop();
+  te_.Step();
+  InputTest::PressKey(KeyCode::Escape);
+  te_.Step();
+  InputTest::ReleaseKey(KeyCode::Escape);
+  EXPECT_EQ(shop->shows, 0);
+  EXPECT_FALSE(Application::isQuitting());
 }
