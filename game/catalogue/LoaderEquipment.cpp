@@ -256,13 +256,19 @@ void LoaderEquipment::CreateRealObject(const PassportPtr& eq, bool transferOverN
   if (!IsBlank(prefabName) && prefabName.size() >= 4) {
     EquipmentSystem* system = EquipmentSystem::Instance();
     if (class PickUpLoader* pickUps = system ? system->PickUpLoader.get() : nullptr) {
-      for (std::size_t i = 0; i < pickUps->prefabsThings.size(); ++i) {
-        GameObject* thing = pickUps->prefabsThings[i].get();
-        if (!thing || thing->name() != prefabName) continue;
-        PickUpCreator* creator = i < pickUps->allPickupObj.size() ? pickUps->allPickupObj[i].get() : nullptr;
-        pickUps->CreatePickUpObjSecondTime(creator, eq->virtualGO.get());
-        if (env) env->AddObject(eq);
-        return;
+      try {
+        for (std::size_t i = 0; i < pickUps->prefabsThings.size(); ++i) {
+          GameObject* thing = pickUps->prefabsThings[i].get();
+          if (!thing || thing->name() != prefabName) continue;
+          PickUpCreator* creator = i < pickUps->allPickupObj.size() ? pickUps->allPickupObj[i].get() : nullptr;
+          pickUps->CreatePickUpObjSecondTime(creator, eq->virtualGO.get());
+          if (env) env->AddObject(eq);
+          return;
+        }
+      } catch (...) {
+        // Records carry no asset name of their own; the type is what names them in the catalogue.
+        Debug::Log(Format("name: {0} equipmentType: {1}", ToString(eq->equipmentType), ToString(eq->equipmentType)));
+        throw;
       }
     }
   }
