@@ -35,6 +35,23 @@ TEST(EquipmentData, CategoriesKeepTheirOrderAndTheirDoubles) {
   EXPECT_EQ(EquipmentData::fishesLocation().size(), 16u);
 }
 
+TEST(Catalogue, LookupsByTypeTakeTheFirstRecordOfTheType) {
+  TestEngine te;
+  ItemWorld w;
+  w.Start();
+  const PassportPtr first = w.record(EquipmentType::Mask1);
+  auto later = std::make_shared<EquipmentPassport>(first->Clone());
+  later->goldPrice = 999;
+  w.loader->eqRes.push_back(later);
+  EXPECT_EQ(w.ops->GetEquipmentByType(EquipmentType::Mask1), first);
+  EXPECT_EQ(w.ops->GetEquipmentFromResByType(EquipmentType::Mask1), first);
+  auto made = ItemWorld::ItemOf(w.loader->CreateEquipmentByType(EquipmentType::Mask1, false, nullptr, true));
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->goldPrice, first->goldPrice);
+  EXPECT_EQ(w.loader->CreateEquipmentByType(EquipmentType::Tuna, false, nullptr, true), nullptr);
+  EXPECT_EQ(w.ops->GetEquipmentByType(EquipmentType::Tuna), nullptr);
+}
+
 TEST(ItemTree, NewProfileGetsPersonPocketAndSceneAndWritesOnlyTheDiversRows) {
   TestEngine te;
   ItemWorld w;
@@ -167,6 +184,7 @@ TEST(Inventory, MovesFollowTheRoomOfTheDestination) {
     EquipmentType destination;
     int fill;  // items put into the destination first
     bool allowed;
+    int capacityAfterFill = -1;  // -1: the destination keeps its room
   };
   const Case cases[] = {
       {"pocket with room", EquipmentType::Pocket, 0, true},
@@ -175,6 +193,7 @@ TEST(Inventory, MovesFollowTheRoomOfTheDestination) {
       {"the level takes anything", EquipmentType::Scene, 3, true},
       {"a rival takes past its capacity", EquipmentType::NPCdiver, 0, true},
       {"a backpack the diver does not have", EquipmentType::BackPack, 0, false},
+      {"a pocket holding more than its room", EquipmentType::Pocket, 2, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,6 +213,10 @@ TEST(Inventory, MovesFollowTheRoomOfTheDestination) {
     for (int i = 0; i < c.fill; ++i) {
       auto filler = ItemWorld::ItemOf(w.loader->CreateEquipmentByType(EquipmentType::Mask1, false, nullptr, true));
       ASSERT_TRUE(w.ops->ChangeParent(filler, dest, false));
+    }
+    if (c.capacityAfterFill >= 0) {
+      dest->eqSer.capacity = c.capacityAfterFill;
+      EXPECT_EQ(w.ops->GetContainerAvailCapacity(dest), c.capacityAfterFill - c.fill);
     }
     auto item = ItemWorld::ItemOf(w.loader->CreateEquipmentByType(EquipmentType::Mask1, false, nullptr, true));
     item->eqSer.order = 4;
@@ -290,4 +313,31 @@ TEST(Inventory, AnEmptiedLevelBoxRemovesItselfAndLeavesTheRegistry) {
   EXPECT_EQ(box->virtualGO, nullptr);
   EXPECT_FALSE(EnvObjectManager::Instance()->HasPassport(box.get()));
   EXPECT_EQ(Types(w.ops->GetEquipmentsFromContainer(w.es->scene)), std::vector<EquipmentType>{});
+}
+
+TEST(SceneRegistry, ListsUnlockedObjectsByKindAndASecondRegistryGoes) {
+  TestEngine te;
+  ItemWorld w;
+  w.Start();
+  EnvObjectManager* env = EnvObjectManager::Instance();
+  ASSERT_TRUE(env);
+  auto item = [&](bool locked) {
+    auto p = std::make_shared<EquipmentPassport>(w.record(EquipmentType::Mask1)->Clone());
+    p->gO = GameObject::Create(locked ? "locked" : "free");
+    p->eqSer.isLocked = locked;
+    env->AddObject(p);
+    return p;
+  };
+  item(true);
+  auto unlocked = item(false);
+  const auto masks = env->GetObjectList(EquipmentType::Mask1);
+  ASSERT_TRUE(masks);
+  EXPECT_EQ(*masks, std::vector<GameObject*>{unlocked->gO.get()});
+  EXPECT_FALSE(env->GetObjectList(EquipmentType::Tuna)) << "a kind that never had an object";
+
+  Ref<GameObject> extra = GameObject::Create("SecondRegistry");
+  extra->AddComponent<EnvObjectManager>();
+  EXPECT_FALSE(extra) << "the second registry removes its own object";
+  EXPECT_EQ(EnvObjectManager::Instance(), env);
+  EXPECT_TRUE(env->GetObjectList(EquipmentType::Mask1));
 }

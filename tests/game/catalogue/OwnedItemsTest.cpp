@@ -5,6 +5,7 @@
 
 #include "ItemWorld.h"
 #include "engine/core/Guid.h"
+#include "engine/scene/Prefab.h"
 #include "game/catalogue/BrokeEquipment.h"
 #include "game/catalogue/EnvObjectManager.h"
 #include "game/catalogue/PickUpCreator.h"
@@ -311,4 +312,166 @@ TEST(BrokenGear, CatchesChangeNothingAndABrokenArrowGoesTwoFramesLaterWhileStill
   te.Step();
   EXPECT_FALSE(arrow->virtualGO);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "put off"), 0);
+}
+
+namespace {
+
+constexpr const char* kCrateTemplate = "Tests/Crate";
+const Vector3 kCrateSpot{4, 5, 6};
+
+void RegisterCrate() {
+  Resources::RegisterPrefab(kCrateTemplate, [](GameObject& root) { root.transform()->SetPosition(kCrateSpot); });
+}
+
+std::string ActiveRow(EquipmentType type, const std::string& id, const std::string& parent, Vector3 pos, Vector3 rot) {
+  std::string out;
+  EqPassSerializable s;
+  s.id = id;
+  s.parentStr = parent;
+  s.isActive = true;
+  s.pos = pos;
+  s.rot = rot;
+  AppendOwnedItemRow(out, type, id, SceneNames::Level1, true, s);
+  return out;
+}
+
+}  // namespace
+
+TEST(OwnedItems, LoadedItemsGetTheirObjectsOffTheMapAndOrphansGetNothing) {
+  const std::string person = "11111111-1111-4111-8111-111111111111";
+  const std::string pocket = "22222222-2222-4222-8222-222222222222";
+  const std::string mask = "33333333-3333-4333-8333-333333333333";
+  const std::string orphan = "44444444-4444-4444-8444-444444444444";
+  struct Case {
+    const char* name;
+    SceneNames level;
+    Vector3 pos, rot;
+    bool object;
+    Vector3 expectedSpot;
+  };
+  const Case cases[] = {
+      {"no saved spot keeps the template's", SceneNames::Level1, {}, {}, true, kCrateSpot},
+      {"a saved spot comes back with its turn", SceneNames::Level1, {1, 2, 3}, {0, 90, 0}, true, {1, 2, 3}},
+      {"the lakes map makes no objects", SceneNames::Map, {1, 2, 3}, {0, 90, 0}, false, {}},
+  };
+  RegisterCrate();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine te;
+    {
+      ItemWorld first;
+      first.Start(false, false);
+      first.profile().SetPlayersData(Text({Row(EquipmentType::Person, person, ""), Row(EquipmentType::Pocket, pocket, person),
+                                           ActiveRow(EquipmentType::Mask1, mask, pocket, c.pos, c.rot),
+                                           ActiveRow(EquipmentType::Mask1, orphan, "no-such-container", {}, {})}));
+    }
+    te.engine().DestroyAll();
+    te.Step();
+    PlayerPrefs::Reload();
+    ItemWorld w;
+    w.Start(false, false);
+    w.record(EquipmentType::Mask1)->prefabPath = kCrateTemplate;
+    w.objects.sceneLoader->currScene = c.level;
+    w.LoadLevel();
+
+    PassportPtr loaded, lost;
+    for (const auto& item : w.loader->eqScene) {
+      if (item->eqSer.id == mask) loaded = item;
+      if (item->eqSer.id == orphan) lost = item;
+    }
+    ASSERT_TRUE(loaded && lost) << "both rows are read";
+    EXPECT_TRUE(loaded->virtualGO);
+    EXPECT_FALSE(lost->virtualGO) << "no walk reaches an item whose container is not saved";
+    EXPECT_FALSE(lost->gO);
+    ASSERT_EQ(static_cast<bool>(loaded->gO), c.object);
+    if (!c.object) continue;
+    EXPECT_EQ(loaded->gO->transform()->position(), c.expectedSpot);
+    EXPECT_EQ(loaded->gO->transform()->rotation(), Quaternion::Euler(c.rot));
+  }
+}
+
+TEST(OwnedItems, TheHealthMigrationRunsOncePerProfile) {
+  const std::string person = "11111111-1111-4111-8111-111111111111";
+  for (bool alreadyMigrated : {false, true}) {
+    SCOPED_TRACE(alreadyMigrated);
+    TestEngine te;
+    {
+      ItemWorld first;
+      first.Start(false, false);
+      first.profile().SetRenewPassStruct(alreadyMigrated);
+      first.profile().SetPlayersData(Text({Row(EquipmentType::Person, person, "")}));  // health 0 saved
+    }
+    te.engine().DestroyAll();
+    te.Step();
+    PlayerPrefs::Reload();
+    ItemWorld w;
+    w.Start();
+    EXPECT_TRUE(w.profile().RenewPassStruct());
+    EXPECT_EQ(w.es->person->eqSer.id, person);
+    EXPECT_EQ(w.es->person->eqSer.healthAmount, alreadyMigrated ? 0 : 100);
+    EXPECT_EQ(w.es->person->eqSer.maxHealth, alreadyMigrated ? 0 : 100);
+  }
+}
+
+TEST(OwnedItems, TheSavePassRoundsTheSpotOfLooseItemsAndNeverWritesAHand) {
+  TestEngine te;
+  ItemWorld w;
+  RegisterCrate();
+  w.Start(false, false);
+  w.record(EquipmentType::Mask1)->prefabPath = kCrateTemplate;
+  w.LoadLevel();
+  auto loose = ItemWorld::ItemOf(w.loader->CreateEquipment(*w.record(EquipmentType::Mask1), true,
+                                                           w.es->scene->virtualGO->transform(), true));
+  auto pocketed = ItemWorld::ItemOf(w.loader->CreateEquipment(*w.record(EquipmentType::Mask1), true,
+                                                              w.es->pocket->virtualGO->transform(), true));
+  auto hand = ItemWorld::ItemOf(w.loader->CreateEquipment(*w.record(EquipmentType::Hand), false,
+                                                          w.es->person->virtualGO->transform(), true));
+  ASSERT_TRUE(loose->gO && pocketed->gO && hand);
+  // Halves in the third decimal, exact in binary, so the rounding rule itself is what is seen.
+  loose->gO->transform()->SetPosition({1.0625f, -0.5625f, 2.4375f});
+  loose->gO->transform()->SetEulerAngles({0, 90, 0});
+  pocketed->eqSer.pos = {7, 7, 7};
+  pocketed->gO->transform()->SetPosition({1, 1, 1});
+
+  w.saver->SaveEquipmentFromScene();
+
+  EXPECT_FLOAT_EQ(loose->eqSer.pos.x, 1.062f);
+  EXPECT_FLOAT_EQ(loose->eqSer.pos.y, -0.562f);
+  EXPECT_FLOAT_EQ(loose->eqSer.pos.z, 2.438f);
+  EXPECT_FLOAT_EQ(loose->eqSer.rot.y, 90.0f);
+  EXPECT_EQ(pocketed->eqSer.pos, Vector3(7, 7, 7)) << "an item in a container keeps its saved spot";
+  bool pocketedWritten = false;
+  for (const auto& row : w.SavedRows()) {
+    EXPECT_NE(row.equipmentType, static_cast<int>(EquipmentType::Hand));
+    EXPECT_NE(row.id, loose->eqSer.id) << "the level's items are never written";
+    pocketedWritten = pocketedWritten || row.id == pocketed->eqSer.id;
+  }
+  EXPECT_TRUE(pocketedWritten);
+}
+
+TEST(OwnedItems, LeavingTheLevelTakesTheObjectsOfTheDiversDirectItemsFirst) {
+  TestEngine te;
+  ItemWorld w;
+  RegisterCrate();
+  w.Start(false, false);
+  w.record(EquipmentType::Mask1)->prefabPath = kCrateTemplate;
+  w.LoadLevel();
+  // A spare backpack carried in the pocket holds the deeper item.
+  GameObject* spareNode = w.loader->CreateEquipment(*w.record(EquipmentType::BackPack), false,
+                                                    w.es->pocket->virtualGO->transform(), true);
+  auto direct = ItemWorld::ItemOf(w.loader->CreateEquipment(*w.record(EquipmentType::Mask1), true,
+                                                            w.es->pocket->virtualGO->transform(), true));
+  auto deeper = ItemWorld::ItemOf(w.loader->CreateEquipment(*w.record(EquipmentType::Mask1), true,
+                                                            spareNode->transform(), true));
+  ASSERT_TRUE(direct->gO && deeper->gO);
+  // What the save pass of the unload sees: the direct item's object is already gone, the deeper
+  // one still stands until the containers go.
+  std::vector<std::pair<bool, bool>> seen;
+  Subscription sub = SaverEquipment::saveStructure.Subscribe(
+      [&] { seen.emplace_back(static_cast<bool>(direct->gO), static_cast<bool>(deeper->gO)); });
+  w.es->UnloadLevel();
+  EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{false, true}}));
+  EXPECT_FALSE(deeper->gO);
+  EXPECT_TRUE(w.loader->eqScene.empty());
+  EXPECT_FALSE(w.es->PickUpContainer);
 }
