@@ -266,7 +266,8 @@ std::shared_ptr<const TextLayoutResult> TextLayout::LayoutUncached(std::string_v
     std::uint32_t paragraphEnd = stop;
     if (paragraphEnd > paragraphStart && text[paragraphEnd - 1] == '\r') --paragraphEnd;
 
-    const ShapedParagraph paragraph = shaper_.ShapeParagraph(text, paragraphStart, paragraphEnd, settings, &chain);
+    shaper_.ShapeParagraph(text, paragraphStart, paragraphEnd, settings, &chain, paragraph_);
+    const ShapedParagraph& paragraph = paragraph_;
     if (result->fonts.empty()) result->fonts.reserve(chain.size());
     for (const GlyphRun& run : paragraph.runs) holdFont(run.font);
     result->preferredWidth = std::max(
@@ -278,6 +279,7 @@ std::shared_ptr<const TextLayoutResult> TextLayout::LayoutUncached(std::string_v
 
     pieces.clear();
     BreakParagraph(text, paragraph, settings.wrapWidth, pieces);
+    if (result->lines.empty()) result->lines.reserve(pieces.size());
     for (const Piece& piece : pieces) {
       TextLine& line = result->lines.emplace_back();
       line.start = piece.start;

@@ -100,6 +100,7 @@ class TextLayout {
     std::size_t first, last;
   };
   std::vector<Slice> slices_;
+  ShapedParagraph paragraph_;
   // The fallback chain of the last settings seen and the fonts it was worked out from: a screen
   // lays out many texts with the same fonts.
   std::vector<FontRef> chain_;

@@ -49,6 +49,7 @@ namespace {
 // Characters that can only be laid out by the bidi algorithm: right-to-left letters and the
 // explicit direction controls. Text without them is left to right throughout.
 bool NeedsBidi(char32_t c) {
+  if (c < 0x0590) return false;
   return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
          (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F || c == 0x061C ||
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
@@ -78,23 +79,25 @@ std::uint64_t WordHash(std::string_view bytes, std::uint64_t fontId, int script,
 
 }  // namespace
 
-const TextShaper::CharInfo& TextShaper::Info(char32_t c) {
+[[gnu::noinline]] void TextShaper::CharInfo::Learn(char32_t c) {
+  hb_unicode_funcs_t* ufuncs = hb_unicode_funcs_get_default();
+  const hb_unicode_general_category_t category = hb_unicode_general_category(ufuncs, c);
+  codepoint = c;
+  script = hb_unicode_script(ufuncs, c);
+  mark = category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+         category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+         category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+  letter = category == HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER;
+  virama = hb_unicode_combining_class(ufuncs, c) == HB_UNICODE_COMBINING_CLASS_VIRAMA;
+}
+
+inline const TextShaper::CharInfo& TextShaper::Info(char32_t c) {
   CharInfo& info = charInfo_[c & (charInfo_.size() - 1)];
-  if (info.codepoint != c) {
-    hb_unicode_funcs_t* ufuncs = hb_unicode_funcs_get_default();
-    const hb_unicode_general_category_t category = hb_unicode_general_category(ufuncs, c);
-    info.codepoint = c;
-    info.script = hb_unicode_script(ufuncs, c);
-    info.mark = category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
-                category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
-                category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
-    info.letter = category == HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER;
-    info.virama = hb_unicode_combining_class(ufuncs, c) == HB_UNICODE_COMBINING_CLASS_VIRAMA;
-  }
+  if (info.codepoint != c) info.Learn(c);
   return info;
 }
 
-bool TextShaper::HasGlyph(const Font& font, char32_t c) {
+inline bool TextShaper::HasGlyph(const Font& font, char32_t c) {
   const std::uint64_t id = font.id();
   const std::uint64_t hash = static_cast<std::uint64_t>(c) * 0x9E3779B97F4A7C15ull + id * 0xC2B2AE3D27D4EB4Full;
   GlyphProbe& probe = glyphProbes_[(hash >> 40) & (glyphProbes_.size() - 1)];
@@ -147,20 +150,22 @@ void TextShaper::ResolveLevels(std::string_view text, TextDirection direction, s
   const bool any = std::any_of(chars_.begin(), chars_.end(), NeedsBidi);
   if (!any && direction != TextDirection::RightToLeft) return;
 
-  utf16_.clear();
-  utf16Owner_.clear();
+  utf16_.resize(2 * count);
+  utf16Owner_.resize(2 * count);
+  std::size_t units = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const char32_t c = chars_[i];
     if (c >= 0x10000) {
-      utf16_.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      utf16_.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-      utf16Owner_.push_back(static_cast<std::uint32_t>(i));
-      utf16Owner_.push_back(static_cast<std::uint32_t>(i));
+      utf16_[units] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      utf16Owner_[units++] = static_cast<std::uint32_t>(i);
+      utf16_[units] = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
     } else {
-      utf16_.push_back(static_cast<char16_t>(c));
-      utf16Owner_.push_back(static_cast<std::uint32_t>(i));
+      utf16_[units] = static_cast<char16_t>(c);
     }
+    utf16Owner_[units++] = static_cast<std::uint32_t>(i);
   }
+  utf16_.resize(units);
+  utf16Owner_.resize(units);
   (void)text;
   if (bidi_ == nullptr) bidi_ = ubidi_open();
   UErrorCode status = U_ZERO_ERROR;
@@ -179,6 +184,27 @@ void TextShaper::ResolveLevels(std::string_view text, TextDirection direction, s
 ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t start, std::uint32_t end,
                                            const TextSettings& settings, const std::vector<FontRef>* chain) {
   ShapedParagraph paragraph;
+  ShapeParagraph(text, start, end, settings, chain, paragraph);
+  return paragraph;
+}
+
+void TextShaper::ShapeParagraph(std::string_view text, std::uint32_t start, std::uint32_t end,
+                                const TextSettings& settings, const std::vector<FontRef>* chain,
+                                ShapedParagraph& paragraph) {
+  std::size_t used = 0;
+  // Runs left over from a longer paragraph keep their glyph storage for the next one.
+  struct Trim {
+    std::vector<GlyphRun>& runs;
+    std::vector<GlyphRun>& spare;
+    const std::size_t& used;
+    ~Trim() {
+      while (runs.size() > used) {
+        runs.back().font.reset();
+        spare.push_back(std::move(runs.back()));
+        runs.pop_back();
+      }
+    }
+  } trim{paragraph.runs, spareRuns_, used};
   paragraph.start = start;
   paragraph.end = end;
   paragraphStart_ = start;
@@ -192,7 +218,7 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
   }
   const std::size_t count = chars_.size();
   ResolveLevels(text, settings.direction, paragraph.baseLevel);
-  if (count == 0) return paragraph;
+  if (count == 0) return;
 
   // Neutral characters (spaces, digits, punctuation) join the script of the text around them, so
   // "Привет, мир" is one run and a space never splits a word from its font.
@@ -215,7 +241,7 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
     chain = &ownChain;
   }
   const std::vector<FontRef>& regular = *chain;
-  if (regular.empty()) return paragraph;
+  if (regular.empty()) return;
   std::vector<FontRef> bold;
 
   const std::vector<TextSpan>& spans = settings.spans;
@@ -281,7 +307,15 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
       if (run != nullptr) ShapeRun(text, *run, scripts_[i - 1]);
       // `chosen` may point into the previous run, which the vector is about to move.
       FontRef font = *chosen;
-      GlyphRun& added = paragraph.runs.emplace_back();
+      if (used == paragraph.runs.size()) {
+        if (spareRuns_.empty()) {
+          paragraph.runs.emplace_back();
+        } else {
+          paragraph.runs.push_back(std::move(spareRuns_.back()));
+          spareRuns_.pop_back();
+        }
+      }
+      GlyphRun& added = paragraph.runs[used++];
       added.font = std::move(font);
       added.fontSize = size;
       added.bidiLevel = levels_[i];
@@ -294,7 +328,6 @@ ShapedParagraph TextShaper::ShapeParagraph(std::string_view text, std::uint32_t 
     i = clusterEnd;
   }
   if (run != nullptr) ShapeRun(text, *run, scripts_[count - 1]);
-  return paragraph;
 }
 
 void TextShaper::ShapeRun(std::string_view text, GlyphRun& run, int script) {

@@ -62,6 +62,9 @@ class TextShaper {
   /// `chain`, when given, is FallbackChain(settings, false) already worked out by the caller.
   ShapedParagraph ShapeParagraph(std::string_view text, std::uint32_t start, std::uint32_t end,
                                  const TextSettings& settings, const std::vector<FontRef>* chain = nullptr);
+  /// Same, into `paragraph`, whose runs and their glyph storage are reused.
+  void ShapeParagraph(std::string_view text, std::uint32_t start, std::uint32_t end, const TextSettings& settings,
+                      const std::vector<FontRef>* chain, ShapedParagraph& paragraph);
   /// The order in which runs of the given bidi levels are drawn, left to right.
   static std::vector<int> VisualOrder(const std::vector<std::uint8_t>& levels);
 
@@ -90,6 +93,7 @@ class TextShaper {
     bool mark = false;
     bool letter = false;
     bool virama = false;
+    void Learn(char32_t c);
   };
   const CharInfo& Info(char32_t c);
   // Fallback tries the same few faces on the same characters over and over; each answer is kept.
@@ -106,6 +110,7 @@ class TextShaper {
   std::u16string utf16_;
   std::vector<std::uint32_t> utf16Owner_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> words_;
+  std::vector<GlyphRun> spareRuns_;
 
   // Shaped words by font, direction, script and bytes: the same words come back across many texts.
   // Entries, their bytes and their glyphs sit in flat arrays, so keeping a word and forgetting them
