@@ -8,6 +8,7 @@
 #include "game/shell/FAnalytics.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/PopupManager.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/UIView.h"
 
 namespace {
@@ -64,6 +65,7 @@ class ViewRegistry : public ::testing::Test {
     gm_ = GameObject::Create("GameManager")->AddComponent<GameManager>();
     // With no provider ready, the hub keeps every event it is given.
     analytics_ = GameObject::Create("Analytics")->AddComponent<FAnalytics>();
+    sound_ = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     pauseSub_ = GameManager::onPause.Subscribe([this](bool p) { pauses_.push_back(p); });
     openedSub_ = UIView::onSimpleViewOpenedType.Subscribe([this](EquipViewTypes t, bool open) {
       events_.push_back(std::string(open ? "open " : "close ") + std::string(EquipViewTypesName(t)));
@@ -87,6 +89,13 @@ class ViewRegistry : public ::testing::Test {
     return names;
   }
 
+  /// The sounds asked for so far, by clip name.
+  Journal Played() const {
+    Journal names;
+    for (const auto& s : sound_->sounds()) names.push_back(s->Name);
+    return names;
+  }
+
   template <class T = FakeView>
   T* AddView(EquipViewTypes type, std::string label, GameObject* on = nullptr) {
     if (!on) on = GameObject::Create(label, registry_->transform());
@@ -104,6 +113,7 @@ class ViewRegistry : public ::testing::Test {
   Subscription pauseSub_, openedSub_;
   GameManager* gm_ = nullptr;
   FAnalytics* analytics_ = nullptr;
+  SoundManager* sound_ = nullptr;
   UIView* registry_ = nullptr;
   PopupManager* popups_ = nullptr;
   HeldPopup* popup_ = nullptr;
@@ -113,13 +123,17 @@ TEST_F(ViewRegistry, ShowAndHideFollowTheOpenListForThePause) {
   AddView(EquipViewTypes::Shop, "shop");
   AddView(EquipViewTypes::Menu, "menu");
   registry_->onStart();
+  Subscription flagSub =
+      UIView::onSimpleViewOpened.Subscribe([this](bool open) { events_.push_back(open ? "opened" : "closed"); });
 
   registry_->ShowView(EquipViewTypes::Shop);
+  EXPECT_EQ(Played(), Journal{SoundList::SoundTitles().at(SoundsTitles::putOnClothes)});
   registry_->ShowView(EquipViewTypes::Menu);
   registry_->HideView(EquipViewTypes::Shop);
   EXPECT_TRUE(gm_->isPaused);
   EXPECT_EQ(registry_->activeView, std::vector{EquipViewTypes::Menu});
-  EXPECT_EQ(events_, (Journal{"open Shop", "open Menu", "close Shop"}));
+  // The flag goes first, then the type with the same flag.
+  EXPECT_EQ(events_, (Journal{"opened", "open Shop", "opened", "open Menu", "closed", "close Shop"}));
 
   registry_->HideView(EquipViewTypes::Menu);
   EXPECT_FALSE(gm_->isPaused);
@@ -156,6 +170,7 @@ TEST_F(ViewRegistry, HideAllClosesOldestFirstAndDoesNothingWhenNoneIsOpen) {
   registry_->HideAllView();
   EXPECT_TRUE(events_.empty());
   EXPECT_TRUE(pauses_.empty());
+  EXPECT_TRUE(Reported().empty());
 
   registry_->ShowView(EquipViewTypes::Lakes);
   registry_->ShowView(EquipViewTypes::Shop);
@@ -177,6 +192,7 @@ TEST_F(ViewRegistry, AnUnregisteredTypeIsIgnored) {
   EXPECT_TRUE(pauses_.empty());
   EXPECT_TRUE(registry_->activeView.empty());
   EXPECT_TRUE(Reported().empty());
+  EXPECT_TRUE(Played().empty());
   EXPECT_EQ(popups_->_popUpQueue.size(), 1u);
 }
 
