@@ -307,15 +307,19 @@ TEST(SoundManager, AStoppedClockPausesOnlyPausableSounds) {
   ASSERT_TRUE(m->IsPreloaded("money"));
   auto effect = SoundManager::PlaySound("money");
   auto ui = SoundManager::PlaySoundUI("DM-CGS-05");
-  ASSERT_TRUE(Playing(effect) && Playing(ui));
+  SoundManager::PlayMusic("Island/Happy");
+  Ref<AudioSource> music = m->music()->Source;
+  ASSERT_TRUE(Playing(effect) && Playing(ui) && music->isPlaying());
 
   Time::SetTimeScale(0.05f);
   te.Step();
   EXPECT_TRUE(AudioListener::pause());
   const float held = effect->Source->time();
+  const float musicAt = music->time();
   te.Step();
   EXPECT_FLOAT_EQ(effect->Source->time(), held);
   EXPECT_GT(ui->Source->time(), 0);
+  EXPECT_GT(music->time(), musicAt);
 
   Time::SetTimeScale(1);
   te.Step();
