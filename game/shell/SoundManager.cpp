@@ -376,7 +376,7 @@ void SoundManager::PlayUnderwaterMusic() {
 }
 
 void SoundManager::PlayIslandMusic() {
-  // The third island track is kept for the menu and never drawn here.
+  // The third island track stays in the table for anyone who names it, but is not drawn here.
   static constexpr SoundsTitles tracks[] = {SoundsTitles::island_music_1, SoundsTitles::island_music_2};
   PlayMusic(tracks[Random::Range(0, static_cast<int>(std::size(tracks)))]);
 }
