@@ -55,21 +55,25 @@ struct TextLayout::LineBreaker {
   // Byte offsets in (start, end] where a line may end, ascending; `end` is always the last.
   void Opportunities(std::string_view text, std::uint32_t start, std::uint32_t end, std::vector<std::uint32_t>& out) {
     out.clear();
-    utf16.clear();
-    byteAt.clear();
+    // A UTF-8 text never has more UTF-16 units than bytes.
+    utf16.resize(end - start);
+    byteAt.resize(end - start + 1);
+    std::size_t units = 0;
     for (std::uint32_t at = start; at < end;) {
       const std::uint32_t here = at;
-      const char32_t c = DecodeUtf8(text, at);
+      const auto lead = static_cast<unsigned char>(text[at]);
+      const char32_t c = lead < 0x80 ? (++at, lead) : DecodeUtf8(text, at);
       if (c >= 0x10000) {
-        utf16.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-        utf16.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        byteAt.push_back(here);
-        byteAt.push_back(here);
+        utf16[units] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+        byteAt[units++] = here;
+        utf16[units] = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
       } else {
-        utf16.push_back(static_cast<char16_t>(c));
-        byteAt.push_back(here);
+        utf16[units] = static_cast<char16_t>(c);
       }
+      byteAt[units++] = here;
     }
+    utf16.resize(units);
+    byteAt.resize(units);
     byteAt.push_back(end);
     if (iterator) {
       UErrorCode status = U_ZERO_ERROR;

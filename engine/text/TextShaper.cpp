@@ -89,6 +89,8 @@ std::uint64_t WordHash(std::string_view bytes, std::uint64_t fontId, int script,
          category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
   letter = category == HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER;
   virama = hb_unicode_combining_class(ufuncs, c) == HB_UNICODE_COMBINING_CLASS_VIRAMA;
+  joiner = IsJoinerOrSelector(c);
+  ignored = IgnoredForCoverage(c);
 }
 
 inline const TextShaper::CharInfo& TextShaper::Info(char32_t c) {
@@ -264,7 +266,7 @@ void TextShaper::ShapeParagraph(std::string_view text, std::uint32_t start, std:
     while (clusterEnd < count) {
       const char32_t c = chars_[clusterEnd];
       const CharInfo& info = Info(c);
-      if (info.mark || IsJoinerOrSelector(c)) {
+      if (info.mark || info.joiner) {
         ++clusterEnd;
         continue;
       }
@@ -280,7 +282,7 @@ void TextShaper::ShapeParagraph(std::string_view text, std::uint32_t start, std:
 
     auto covers = [&](const Font& font) {
       for (std::size_t k = i; k < clusterEnd; ++k) {
-        if (!IgnoredForCoverage(chars_[k]) && !HasGlyph(font, chars_[k])) return false;
+        if (!Info(chars_[k]).ignored && !HasGlyph(font, chars_[k])) return false;
       }
       return true;
     };

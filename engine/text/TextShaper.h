@@ -93,6 +93,8 @@ class TextShaper {
     bool mark = false;
     bool letter = false;
     bool virama = false;
+    bool joiner = false;   ///< joins or varies its neighbours: part of the cluster before it
+    bool ignored = false;  ///< drawn as nothing, so no face needs it
     void Learn(char32_t c);
   };
   const CharInfo& Info(char32_t c);
