@@ -66,6 +66,8 @@ bool IsNeutralScript(int script) {
 // Characters a face need not have for the cluster to be its: they are drawn as nothing.
 bool IgnoredForCoverage(char32_t c) { return IsJoinerOrSelector(c) || c < 0x20 || c == 0x200B; }
 
+constexpr std::size_t kCharInfoSlots = 1024;  // powers of two
+constexpr std::size_t kGlyphProbeSlots = 2048;
 constexpr std::size_t kWordCacheLimit = 8192;
 constexpr std::size_t kWordSlots = 2 * kWordCacheLimit;  // a power of two, kept at most half full
 
@@ -116,11 +118,12 @@ void TextShaper::ClearWordCache() {
   cachedWords_.clear();
   wordBytes_.clear();
   wordGlyphs_.clear();
-  charInfo_.fill(CharInfo{});
-  glyphProbes_.fill(GlyphProbe{});
+  std::fill(charInfo_.begin(), charInfo_.end(), CharInfo{});
+  std::fill(glyphProbes_.begin(), glyphProbes_.end(), GlyphProbe{});
 }
 
-TextShaper::TextShaper(FontRegistry& fonts) : fonts_(fonts), buffer_(hb_buffer_create()) {}
+TextShaper::TextShaper(FontRegistry& fonts)
+    : fonts_(fonts), buffer_(hb_buffer_create()), charInfo_(kCharInfoSlots), glyphProbes_(kGlyphProbeSlots) {}
 
 TextShaper::~TextShaper() {
   hb_buffer_destroy(buffer_);

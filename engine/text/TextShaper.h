@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -136,8 +135,9 @@ class TextShaper {
     char32_t codepoint = 0;
     bool has = false;
   };
-  std::array<CharInfo, 1024> charInfo_{};
-  std::array<GlyphProbe, 2048> glyphProbes_{};
+  // Both tables are indexed by a hash and hold the last character or probe that landed there.
+  std::vector<CharInfo> charInfo_;
+  std::vector<GlyphProbe> glyphProbes_;
 
   std::uint32_t paragraphStart_ = 0;
   std::uint32_t paragraphEnd_ = 0;
