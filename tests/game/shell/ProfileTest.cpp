@@ -24,8 +24,21 @@ TEST(PlayerInfoSave, WritesEveryFieldInDeclarationOrderAndReadsByName) {
   const auto obj = SaveJson::parse(json);
   std::vector<std::string> keys;
   for (auto it = obj.begin(); it != obj.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, PlayerInfoSave::FieldNames());
-  EXPECT_EQ(keys.size(), 49u);
+  // The save format: older builds' records and this order must stay readable both ways.
+  const std::vector<std::string> format = {
+      "playerName", "SessionCount", "Gold", "Crystals", "Pearls", "Gems", "Experience", "victoryCnt", "spinCnt",
+      "ads", "DeathCount", "SkipAds", "isNotFirstStart", "RenewPassStruct", "NoAdsDateTime", "PlayersRating",
+      "isPickUpLoaded", "LevelsData", "EquipmentPassSerrs", "PlayersData", "PickUpList", "SourceLocation",
+      "LastCompleteLevel", "isHelpArmFightPressed", "FishesKilled", "msgFishToFar", "SFX", "WinCount", "LoseCount",
+      "RewardedBannerCnt", "CurrentLevelCycle", "FAnalyticsCnt", "Lake", "Graphics", "FadeTutorial",
+      "TutorialCompleted", "FreeOxygenUpgradeGranted", "isCameraDiscoverShown", "isVictoryShown",
+      "LocationMilestonesClaimed", "TutorialStepCurrent", "TutorialStepsList", "TutorialStepsCount",
+      "LocationMonies", "PlayersUpgrades", "FishesKilledType", "SpeargunLevel", "BuyProduct", "islandStep"};
+  EXPECT_EQ(keys, format);
+  SaveJson reversed = SaveJson::object();
+  for (auto it = format.rbegin(); it != format.rend(); ++it) reversed[*it] = obj[*it];
+  const auto rewritten = SaveJson::parse(PlayerInfoSave::FromJson(reversed.dump())->ToJson());
+  EXPECT_EQ(rewritten, obj);  // members compare in order
   EXPECT_EQ(obj["LevelsData"], SaveJson::array());  // absent lists are written as []
   EXPECT_EQ(obj["PlayersUpgrades"][0]["paramKey"], 2);
 
