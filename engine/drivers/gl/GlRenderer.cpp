@@ -1,7 +1,10 @@
 #include "engine/drivers/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -30,6 +33,67 @@
 namespace {
 constexpr int kMaxPointLights = 4;
 constexpr int kTransparentQueue = 2500;
+// Copies of one mesh and material drawn in one call from this many up.
+constexpr int kMinInstances = 2;
+// Floats per copy in the instance buffer: the model matrix, then the normal matrix.
+constexpr int kInstanceFloats = 16 + 9;
+
+// What selects a variant of the surface program; the fog mode takes the two top bits.
+enum SurfaceFeature : std::uint32_t {
+  kUnlit = 1u << 0,
+  kTextured = 1u << 1,
+  kTerrain = 1u << 2,
+  kWater = 1u << 3,
+  kUnderwater = 1u << 4,
+  kClipPlane = 1u << 5,
+  kInstanced = 1u << 6,
+  kGloss = 1u << 7,
+  kPointLights = 1u << 8,
+  kReflection = 1u << 9,
+};
+constexpr int kFogShift = 10;
+
+const char* const kFogModeDefines[4] = {"", "FOG FOG_LINEAR ", "FOG FOG_EXP ", "FOG FOG_EXP2 "};
+
+// In the order of GlRenderer::SurfaceSlot.
+const char* const kSurfaceUniformNames[] = {
+    "uModel",     "uViewProj",   "uNormalMatrix", "uMainTexST", "uColor",      "uMainTex",     "uHorizonColor",
+    "uReflection", "uSandColor", "uGrassColor",   "uRockColor", "uBands",      "uCameraPos",   "uAmbient",
+    "uLightDir",  "uLightColor", "uPointCount",   "uPointPos",  "uPointColor", "uGloss",       "uTime",
+    "uClipPlane", "uUnderwaterTint", "uFogColor", "uFogParams"};
+
+int FogModeIndex(const FogItem& fog) { return fog.enabled ? Mathf::Clamp(static_cast<int>(fog.mode), 0, 3) : 0; }
+
+/// Beyond this distance from the eye the fog leaves nothing of a surface's own colour (within
+/// what eight bits per channel can show); 0 when there is no such distance.
+float FogOpaqueDistance(const FogItem& fog) {
+  if (!fog.enabled) return 0;
+  // exp(-x) under 1/4096 is below a quarter step even for lit colours twice as bright as white.
+  constexpr float kLn4096 = 8.3178f;
+  switch (fog.mode) {
+    case FogMode::Linear:
+      return fog.end;
+    case FogMode::Exponential:
+      return fog.density > 0 ? kLn4096 / fog.density : 0;
+    case FogMode::ExponentialSquared:
+      return fog.density > 0 ? std::sqrt(kLn4096) / fog.density : 0;
+  }
+  return 0;
+}
+
+/// The same projection with its far plane moved to `zFar`; the input unchanged when it is neither
+/// a perspective nor an orthographic projection of the usual form.
+Matrix4x4 WithFarPlane(Matrix4x4 proj, float zNear, float zFar) {
+  const float d = zFar - zNear;
+  if (proj.Get(3, 2) == 1.0f && proj.Get(3, 3) == 0.0f) {
+    proj.Set(2, 2, (zFar + zNear) / d);
+    proj.Set(2, 3, -2.0f * zFar * zNear / d);
+  } else if (proj.Get(3, 2) == 0.0f && proj.Get(3, 3) == 1.0f) {
+    proj.Set(2, 2, 2.0f / d);
+    proj.Set(2, 3, -(zFar + zNear) / d);
+  }
+  return proj;
+}
 
 const float* Ptr(const Matrix4x4& m) { return &m.m[0][0]; }
 
@@ -104,13 +168,27 @@ struct GlRenderer::SceneState {
   Vector3 cameraPos;
   Vector3 right, up;
   Vector4 clipPlane;
+  bool clipping = false;
   GLuint reflection = 0;
+  std::uint32_t fogBits = 0;
   Vector3 lightDir{0, 1, 0};
   Color lightColor = Color::black;
   int pointCount = 0;
   float pointPos[kMaxPointLights * 4] = {};
   float pointColor[kMaxPointLights * 3] = {};
   bool underwater = false;
+};
+
+struct GlRenderer::Visible {
+  const struct DrawItem* item = nullptr;
+  SurfaceKind kind;
+  bool underwaterKeyword = false;
+  /// Squared distance from the eye: to the nearest point of the bounds for opaque items (near
+  /// ones first, so that the depth test spares the shading of what they hide), to the centre for
+  /// transparent ones.
+  float dist = 0;
+  /// The nearest of the copies drawn together with this one.
+  float groupDist = 0;
 };
 
 GLint GlRenderer::Program::U(const char* name) {
@@ -133,6 +211,7 @@ void GlRenderer::Init(bool gles) {
   glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &dynVao_);
   glGenBuffers(1, &dynVbo_);
+  glGenBuffers(1, &instanceVbo_);
   glBindVertexArray(dynVao_);
   glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
   glEnableVertexAttribArray(0);
@@ -152,7 +231,7 @@ void GlRenderer::Init(bool gles) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   atlas_ = std::make_unique<GlGlyphAtlas>();
 
-  ok_ = GetProgram("surface", "") && GetProgram("ui", "") && GetProgram("sky", "") && GetProgram("billboard", "SOFT_DOT");
+  ok_ = SurfaceProgram(0) && GetProgram("ui", "") && GetProgram("sky", "") && GetProgram("billboard", "SOFT_DOT");
   const int mb = QueryVideoMemoryMB();
   if (mb > 0) SystemInfo::SetGraphicsMemorySize(mb);
 }
@@ -161,6 +240,7 @@ GlRenderer::~GlRenderer() {
   for (auto& [k, p] : programs_) glDeleteProgram(p.id);
   for (auto& [k, m] : meshes_) {
     glDeleteVertexArrays(1, &m.vao);
+    if (m.instancedVao) glDeleteVertexArrays(1, &m.instancedVao);
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
   }
@@ -176,6 +256,7 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteVertexArrays(1, &dynVao_);
   glDeleteBuffers(1, &dynVbo_);
+  glDeleteBuffers(1, &instanceVbo_);
   glDeleteTextures(1, &whiteTex_);
 }
 
@@ -192,6 +273,26 @@ GlRenderer::Program* GlRenderer::GetProgram(const std::string& kind, const std::
   p.id = id;
   return id ? &p : nullptr;
 }
+
+GlRenderer::Program* GlRenderer::SurfaceProgram(std::uint32_t features) {
+  if (auto it = surfacePrograms_.find(features); it != surfacePrograms_.end()) return it->second;
+  std::string defines;
+  const std::pair<std::uint32_t, const char*> names[] = {
+      {kUnlit, "UNLIT "},           {kTextured, "TEXTURED "},   {kTerrain, "TERRAIN "},
+      {kWater, "WATER "},           {kUnderwater, "UNDERWATER "}, {kClipPlane, "CLIP_PLANE "},
+      {kInstanced, "INSTANCED "},   {kGloss, "GLOSS "},         {kPointLights, "POINT_LIGHTS "},
+      {kReflection, "REFLECTION "}};
+  for (const auto& [bit, name] : names)
+    if (features & bit) defines += name;
+  defines += kFogModeDefines[(features >> kFogShift) & 3u];
+  Program* p = GetProgram("surface", defines);
+  if (p)
+    for (int i = 0; i < kSlotCount; ++i) p->slot[static_cast<std::size_t>(i)] = glGetUniformLocation(p->id, kSurfaceUniformNames[i]);
+  surfacePrograms_.emplace(features, p);
+  return p;
+}
+
+std::string GlRenderer::FogDefines(const RenderFrame& frame) const { return kFogModeDefines[FogModeIndex(frame.fog)]; }
 
 void GlRenderer::MakeTarget(GpuTarget& t, int w, int h) {
   if (t.fbo && t.width == w && t.height == h) return;
@@ -291,7 +392,6 @@ GLuint GlRenderer::TextureFor(const Texture2D* tex) {
 }
 
 void GlRenderer::SetFog(Program& p, const RenderFrame& frame) {
-  glUniform1i(p.U("uFogMode"), frame.fog.enabled ? static_cast<int>(frame.fog.mode) : 0);
   glUniform4f(p.U("uFogColor"), frame.fog.color.r, frame.fog.color.g, frame.fog.color.b, 1);
   glUniform3f(p.U("uFogParams"), frame.fog.start, frame.fog.end, frame.fog.density);
 }
@@ -354,6 +454,7 @@ void GlRenderer::ReleaseUnused() {
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.lastUsed < old) {
       glDeleteVertexArrays(1, &it->second.vao);
+      if (it->second.instancedVao) glDeleteVertexArrays(1, &it->second.instancedVao);
       glDeleteBuffers(1, &it->second.vbo);
       glDeleteBuffers(1, &it->second.ibo);
       it = meshes_.erase(it);
@@ -378,10 +479,20 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const CameraView& cam, int
   (void)targetW;
   (void)targetH;
 
+  // Where the fog swallows everything and the camera clears to the fog's own colour, whatever lies
+  // beyond that distance would be drawn in the colour already there: the far plane moves in, and
+  // the clipper and the culling throw it away before any pixel is shaded.
+  Matrix4x4 proj = cam.projection;
+  const auto byte3 = [](Color c) { return std::array<std::uint8_t, 3>{Byte(c.r), Byte(c.g), Byte(c.b)}; };
+  const float fogFar = FogOpaqueDistance(frame.fog);
+  if (cam.clearFlags == CameraClearFlags::SolidColor && fogFar > cam.nearClip * 1.01f && fogFar < cam.farClip &&
+      byte3(cam.backgroundColor) == byte3(frame.fog.color))
+    proj = WithFarPlane(proj, cam.nearClip, fogFar);
+
   // A reflective water surface in view needs the world mirrored in its plane first.
   GLuint reflection = 0;
   if (!cam.target) {
-    const Frustum fr((cam.projection * cam.view).m);
+    const Frustum fr((proj * cam.view).m);
     for (const auto& item : frame.items) {
       if (!item.material || !(cam.cullingMask & (1 << item.layer))) continue;
       const SurfaceKind k = KindOf(*item.material);
@@ -425,12 +536,12 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const CameraView& cam, int
   }
   if (clear) glClear(clear);
   if (cam.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, cam.projection * cam.view);
-  DrawScene(frame, cam, cam.view, cam.projection, Vector4(0, 0, 0, 1), false, true, reflection);
+  DrawScene(frame, cam, cam.view, proj, Vector4(0, 0, 0, 1), false, true, reflection);
   glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawSky(const RenderFrame& frame, const Matrix4x4& viewProj) {
-  Program* p = GetProgram("sky", "");
+  Program* p = GetProgram("sky", FogDefines(frame));
   if (!p) return;
   glUseProgram(p->id);
   const Matrix4x4 inv = viewProj.inverse();
@@ -456,6 +567,7 @@ void GlRenderer::DrawSky(const RenderFrame& frame, const Matrix4x4& viewProj) {
 void GlRenderer::DrawScene(const RenderFrame& frame, const CameraView& cam, const Matrix4x4& view,
                            const Matrix4x4& proj, const Vector4& clipPlane, bool mirrored, bool withWater,
                            GLuint reflection) {
+  ++passSerial_;
   SceneState s;
   s.cam = &cam;
   s.viewProj = proj * view;
@@ -464,7 +576,9 @@ void GlRenderer::DrawScene(const RenderFrame& frame, const CameraView& cam, cons
   s.right = camWorld.MultiplyVector(Vector3::right).normalized();
   s.up = camWorld.MultiplyVector(Vector3::up).normalized();
   s.clipPlane = clipPlane;
+  s.clipping = mirrored;
   s.reflection = reflection;
+  s.fogBits = static_cast<std::uint32_t>(FogModeIndex(frame.fog)) << kFogShift;
   s.underwater = Has(frame.globalKeywords, "UNDERWATER");
   const int maxPoints = Mathf::Min(kMaxPointLights, Mathf::Max(0, QualitySettings::pixelLightCount()));
   bool haveSun = false;
@@ -485,26 +599,93 @@ void GlRenderer::DrawScene(const RenderFrame& frame, const CameraView& cam, cons
     }
   }
 
+  // What a material asks of the program, worked out once per material rather than per item.
+  struct MaterialInfo {
+    SurfaceKind kind;
+    bool underwater;
+  };
+  std::unordered_map<const Material*, MaterialInfo> materials;
   const Frustum fr(s.viewProj.m);
-  std::vector<const struct DrawItem*> opaque, transparent;
+  std::vector<Visible> opaque, transparent;
   for (const auto& item : frame.items) {
     if (!(cam.cullingMask & (1 << item.layer)) || !item.material) continue;
     if (!fr.Sees(item.worldBounds)) continue;
-    const SurfaceKind k = KindOf(*item.material);
+    auto it = materials.find(item.material);
+    if (it == materials.end())
+      it = materials.emplace(item.material, MaterialInfo{KindOf(*item.material), item.material->IsKeywordEnabled("UNDERWATER")}).first;
+    const SurfaceKind& k = it->second.kind;
     if (k.water && !withWater) continue;
-    (k.transparent || k.water ? transparent : opaque).push_back(&item);
+    Visible v;
+    v.item = &item;
+    v.kind = k;
+    v.underwaterKeyword = it->second.underwater;
+    if (k.transparent || k.water) {
+      v.dist = (item.worldBounds.center - s.cameraPos).sqrMagnitude();
+      transparent.push_back(v);
+    } else {
+      v.dist = item.worldBounds.SqrDistance(s.cameraPos);
+      opaque.push_back(v);
+    }
   }
-  // Opaque: by queue, then grouped by material to keep state changes few.
-  std::sort(opaque.begin(), opaque.end(), [](const struct DrawItem* a, const struct DrawItem* b) {
-    if (a->queue != b->queue) return a->queue < b->queue;
-    return a->material < b->material;
+  // Opaque: by queue, then grouped by material to keep state changes few, copies of one mesh
+  // together so that they go in one draw, and near before far.
+  const auto sameCopy = [](const Visible& a, const Visible& b) {
+    return a.item->queue == b.item->queue && a.item->material == b.item->material && a.item->mesh == b.item->mesh &&
+           a.item->submesh == b.item->submesh;
+  };
+  std::sort(opaque.begin(), opaque.end(), [](const Visible& a, const Visible& b) {
+    if (a.item->queue != b.item->queue) return a.item->queue < b.item->queue;
+    if (a.item->material != b.item->material) return a.item->material < b.item->material;
+    if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+    if (a.item->submesh != b.item->submesh) return a.item->submesh < b.item->submesh;
+    return a.dist < b.dist;
   });
-  auto dist = [&](const Bounds& b) { return (b.center - s.cameraPos).sqrMagnitude(); };
-  std::sort(transparent.begin(), transparent.end(), [&](const struct DrawItem* a, const struct DrawItem* b) {
-    if (a->queue != b->queue) return a->queue < b->queue;
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return dist(a->worldBounds) > dist(b->worldBounds);
+  for (std::size_t i = 0; i < opaque.size();) {
+    std::size_t j = i + 1;
+    while (j < opaque.size() && sameCopy(opaque[i], opaque[j])) ++j;
+    for (std::size_t k = i; k < j; ++k) opaque[k].groupDist = opaque[i].dist;
+    i = j;
+  }
+  std::stable_sort(opaque.begin(), opaque.end(), [](const Visible& a, const Visible& b) {
+    if (a.item->queue != b.item->queue) return a.item->queue < b.item->queue;
+    if (a.item->material != b.item->material) return a.item->material < b.item->material;
+    return a.groupDist < b.groupDist;
   });
+  std::sort(transparent.begin(), transparent.end(), [](const Visible& a, const Visible& b) {
+    if (a.item->queue != b.item->queue) return a.item->queue < b.item->queue;
+    if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;
+    return a.dist > b.dist;
+  });
+
+  // Runs of copies get their matrices into the instance buffer, all in one upload.
+  struct Run {
+    std::size_t first, count, firstInstance;
+  };
+  std::vector<Run> runs;
+  instanceData_.clear();
+  for (std::size_t i = 0; i < opaque.size();) {
+    std::size_t j = i + 1;
+    while (j < opaque.size() && sameCopy(opaque[i], opaque[j])) ++j;
+    Run run{i, j - i, 0};
+    if (run.count >= static_cast<std::size_t>(kMinInstances)) {
+      run.firstInstance = instanceData_.size() / kInstanceFloats;
+      for (std::size_t k = i; k < j; ++k) {
+        const Matrix4x4& m = opaque[k].item->model;
+        const glm::mat3 nm = glm::inverseTranspose(glm::mat3(m.m));
+        instanceData_.insert(instanceData_.end(), Ptr(m), Ptr(m) + 16);
+        instanceData_.insert(instanceData_.end(), &nm[0][0], &nm[0][0] + 9);
+      }
+    }
+    runs.push_back(run);
+    i = j;
+  }
+  if (!instanceData_.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const std::size_t bytes = instanceData_.size() * sizeof(float);
+    if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -514,12 +695,18 @@ void GlRenderer::DrawScene(const RenderFrame& frame, const CameraView& cam, cons
   glFrontFace(mirrored ? GL_CCW : GL_CW);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const auto* item : opaque) DrawItem(frame, *item, s);
+  for (const Run& run : runs) {
+    if (run.count >= static_cast<std::size_t>(kMinInstances)) {
+      DrawItem(frame, opaque[run.first], s, static_cast<int>(run.count), run.firstInstance);
+    } else {
+      for (std::size_t k = run.first; k < run.first + run.count; ++k) DrawItem(frame, opaque[k], s);
+    }
+  }
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const auto* item : transparent) DrawItem(frame, *item, s);
+  for (const Visible& v : transparent) DrawItem(frame, v, s);
   glDisable(GL_CULL_FACE);
   for (const auto& line : frame.lines)
     if (cam.cullingMask & (1 << line.layer)) DrawLine(frame, line, s);
@@ -529,77 +716,145 @@ void GlRenderer::DrawScene(const RenderFrame& frame, const CameraView& cam, cons
   glDisable(GL_BLEND);
 }
 
-void GlRenderer::DrawItem(const RenderFrame& frame, const struct DrawItem& item, SceneState& s) {
+void GlRenderer::SetPassUniforms(Program& p, const RenderFrame& frame, const SceneState& s) {
+  const auto& u = p.slot;
+  glUniformMatrix4fv(u[kSlotViewProj], 1, GL_FALSE, Ptr(s.viewProj));
+  glUniform1i(u[kSlotMainTex], 0);
+  glUniform1i(u[kSlotReflection], 1);
+  glUniform3f(u[kSlotCameraPos], s.cameraPos.x, s.cameraPos.y, s.cameraPos.z);
+  glUniform3f(u[kSlotAmbient], frame.ambient.r, frame.ambient.g, frame.ambient.b);
+  glUniform3f(u[kSlotLightDir], s.lightDir.x, s.lightDir.y, s.lightDir.z);
+  glUniform3f(u[kSlotLightColor], s.lightColor.r, s.lightColor.g, s.lightColor.b);
+  glUniform1i(u[kSlotPointCount], s.pointCount);
+  if (s.pointCount > 0) {
+    glUniform4fv(u[kSlotPointPos], s.pointCount, s.pointPos);
+    glUniform3fv(u[kSlotPointColor], s.pointCount, s.pointColor);
+  }
+  glUniform1f(u[kSlotTime], frame.time);
+  glUniform4f(u[kSlotClipPlane], s.clipPlane.x, s.clipPlane.y, s.clipPlane.z, s.clipPlane.w);
+  const Color tint = frame.fog.color;
+  glUniform4f(u[kSlotUnderwaterTint], 0.6f + tint.r, 0.6f + tint.g, 0.6f + tint.b, 0.5f);
+  glUniform4f(u[kSlotFogColor], frame.fog.color.r, frame.fog.color.g, frame.fog.color.b, 1);
+  glUniform3f(u[kSlotFogParams], frame.fog.start, frame.fog.end, frame.fog.density);
+}
+
+void GlRenderer::BindInstances(GpuMesh& g, std::size_t firstInstance) {
+  if (!g.instancedVao) {
+    glGenVertexArrays(1, &g.instancedVao);
+    glBindVertexArray(g.instancedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    const GLsizei stride = 12 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(32));
+    for (GLuint a = 4; a <= 10; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribDivisor(a, 1);
+    }
+  } else {
+    glBindVertexArray(g.instancedVao);
+  }
+  // Columns of the model matrix in 4..7, of the normal matrix in 8..10.
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  const GLsizei stride = kInstanceFloats * sizeof(float);
+  const std::size_t base = firstInstance * static_cast<std::size_t>(stride);
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + c * 16));
+  for (GLuint c = 0; c < 3; ++c)
+    glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 64 + c * 12));
+}
+
+void GlRenderer::DrawItem(const RenderFrame& frame, const Visible& v, SceneState& s, int instances,
+                          std::size_t firstInstance) {
+  const struct DrawItem& item = *v.item;
   const Material& m = *item.material;
-  const SurfaceKind k = KindOf(m);
-  std::string defines;
-  if (k.unlit) defines += "UNLIT ";
-  if (k.textured) defines += "TEXTURED ";
-  if (k.terrain) defines += "TERRAIN ";
-  if (k.water) defines += "WATER ";
-  if ((s.underwater || m.IsKeywordEnabled("UNDERWATER")) && !k.water) defines += "UNDERWATER ";
-  Program* p = GetProgram("surface", defines);
+  const SurfaceKind& k = v.kind;
+  std::uint32_t features = s.fogBits;
+  if (k.unlit) features |= kUnlit;
+  if (k.textured) features |= kTextured;
+  if (k.terrain) features |= kTerrain;
+  if (k.water) features |= kWater;
+  if ((s.underwater || v.underwaterKeyword) && !k.water) features |= kUnderwater;
+  if (s.clipping) features |= kClipPlane;
+  if (instances > 0) features |= kInstanced;
+  // Water and unlit surfaces take neither highlights nor point lights.
+  if (!k.unlit && !k.water && k.gloss > 0) features |= kGloss;
+  if (!k.unlit && !k.water && s.pointCount > 0) features |= kPointLights;
+  if (k.water && s.reflection) features |= kReflection;
+  Program* p = SurfaceProgram(features);
   if (!p) return;
   GpuMesh* g = Upload(item.mesh);
   if (item.submesh >= static_cast<int>(g->submeshes.size())) return;
   glUseProgram(p->id);
-  glUniformMatrix4fv(p->U("uModel"), 1, GL_FALSE, Ptr(item.model));
-  glUniformMatrix4fv(p->U("uViewProj"), 1, GL_FALSE, Ptr(s.viewProj));
-  const glm::mat3 nm = glm::inverseTranspose(glm::mat3(item.model.m));
-  glUniformMatrix3fv(p->U("uNormalMatrix"), 1, GL_FALSE, &nm[0][0]);
-  const Vector4 st = m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vector4(1, 1, 0, 0);
-  glUniform4f(p->U("uMainTexST"), st.x, st.y, st.z, st.w);
-  Color c = m.color();
+  const auto& u = p->slot;
+  // Uniforms keep their values in the program: what the pass sets goes once per pass, what the
+  // material sets once per change of material.
+  if (p->pass != passSerial_) {
+    SetPassUniforms(*p, frame, s);
+    p->pass = passSerial_;
+    p->material = nullptr;
+  }
+  if (instances == 0) {
+    glUniformMatrix4fv(u[kSlotModel], 1, GL_FALSE, Ptr(item.model));
+    const glm::mat3 nm = glm::inverseTranspose(glm::mat3(item.model.m));
+    glUniformMatrix3fv(u[kSlotNormalMatrix], 1, GL_FALSE, &nm[0][0]);
+  }
+  if (p->material != &m) {
+    p->material = &m;
+    const Vector4 st = m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vector4(1, 1, 0, 0);
+    glUniform4f(u[kSlotMainTexST], st.x, st.y, st.z, st.w);
+    Color c = m.color();
+    if (k.water) {
+      c = m.HasProperty("_RefrColor") ? m.GetColor("_RefrColor") : (m.HasProperty("_Color") ? m.color() : Color(0.1f, 0.35f, 0.45f));
+      c.a = k.waterMode == SurfaceKind::WaterMode::Refractive ? 0.55f : k.waterMode == SurfaceKind::WaterMode::Reflective ? 0.85f : 0.75f;
+      const Color hz = m.HasProperty("_HorizonColor") ? m.GetColor("_HorizonColor") : frame.skyHorizon;
+      glUniform4f(u[kSlotHorizonColor], hz.r, hz.g, hz.b, 1);
+    }
+    glUniform4f(u[kSlotColor], c.r, c.g, c.b, c.a);
+    if (k.terrain) {
+      auto col = [&](const char* name, Color d) { return m.HasProperty(name) ? m.GetColor(name) : d; };
+      const Color sand = col("_SandColor", Color(0.76f, 0.70f, 0.50f));
+      const Color grass = col("_GrassColor", Color(0.33f, 0.45f, 0.22f));
+      const Color rock = col("_RockColor", Color(0.45f, 0.42f, 0.40f));
+      glUniform4f(u[kSlotSandColor], sand.r, sand.g, sand.b, 1);
+      glUniform4f(u[kSlotGrassColor], grass.r, grass.g, grass.b, 1);
+      glUniform4f(u[kSlotRockColor], rock.r, rock.g, rock.b, 1);
+    }
+    glUniform1f(u[kSlotGloss], k.gloss);
+  }
   if (k.water) {
-    c = m.HasProperty("_RefrColor") ? m.GetColor("_RefrColor") : (m.HasProperty("_Color") ? m.color() : Color(0.1f, 0.35f, 0.45f));
-    c.a = k.waterMode == SurfaceKind::WaterMode::Refractive ? 0.55f : k.waterMode == SurfaceKind::WaterMode::Reflective ? 0.85f : 0.75f;
-    const Color hz = m.HasProperty("_HorizonColor") ? m.GetColor("_HorizonColor") : frame.skyHorizon;
-    glUniform4f(p->U("uHorizonColor"), hz.r, hz.g, hz.b, 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, s.reflection ? s.reflection : whiteTex_);
-    glUniform1i(p->U("uReflection"), 1);
-    glUniform1f(p->U("uReflectionOn"), s.reflection ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
   }
-  glUniform4f(p->U("uColor"), c.r, c.g, c.b, c.a);
   if (k.textured) {
     const MaterialTexture t = m.GetTexture("_MainTex");
     GLuint id = t.renderTexture ? Target(t.renderTexture)->color : TextureFor(t.texture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
-    glUniform1i(p->U("uMainTex"), 0);
   }
   if (k.terrain) {
-    auto col = [&](const char* name, Color d) { return m.HasProperty(name) ? m.GetColor(name) : d; };
-    const Color sand = col("_SandColor", Color(0.76f, 0.70f, 0.50f));
-    const Color grass = col("_GrassColor", Color(0.33f, 0.45f, 0.22f));
-    const Color rock = col("_RockColor", Color(0.45f, 0.42f, 0.40f));
-    glUniform4f(p->U("uSandColor"), sand.r, sand.g, sand.b, 1);
-    glUniform4f(p->U("uGrassColor"), grass.r, grass.g, grass.b, 1);
-    glUniform4f(p->U("uRockColor"), rock.r, rock.g, rock.b, 1);
+    // The bands stand on the tile's own base height.
     auto num = [&](const char* name, float d) { return m.HasProperty(name) ? m.GetFloat(name) : d; };
-    glUniform4f(p->U("uBands"), num("_SandHeight", 3), num("_GrassHeight", 20), num("_RockHeight", 35),
+    glUniform4f(u[kSlotBands], num("_SandHeight", 3), num("_GrassHeight", 20), num("_RockHeight", 35),
                 item.model.GetPosition().y);
   }
-  glUniform3f(p->U("uCameraPos"), s.cameraPos.x, s.cameraPos.y, s.cameraPos.z);
-  glUniform3f(p->U("uAmbient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
-  glUniform3f(p->U("uLightDir"), s.lightDir.x, s.lightDir.y, s.lightDir.z);
-  glUniform3f(p->U("uLightColor"), s.lightColor.r, s.lightColor.g, s.lightColor.b);
-  glUniform1i(p->U("uPointCount"), s.pointCount);
-  if (s.pointCount > 0) {
-    glUniform4fv(p->U("uPointPos"), s.pointCount, s.pointPos);
-    glUniform3fv(p->U("uPointColor"), s.pointCount, s.pointColor);
-  }
-  glUniform1f(p->U("uGloss"), k.gloss);
-  glUniform1f(p->U("uTime"), frame.time);
-  glUniform4f(p->U("uClipPlane"), s.clipPlane.x, s.clipPlane.y, s.clipPlane.z, s.clipPlane.w);
-  const Color tint = frame.fog.color;
-  glUniform4f(p->U("uUnderwaterTint"), 0.6f + tint.r, 0.6f + tint.g, 0.6f + tint.b, 0.5f);
-  SetFog(*p, frame);
   if (k.water) glDisable(GL_CULL_FACE);
-  glBindVertexArray(g->vao);
   const auto [first, count] = g->submeshes[static_cast<std::size_t>(item.submesh)];
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * 4));
+  void* offset = reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * 4);
+  if (instances > 0) {
+    BindInstances(*g, firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, instances);
+  } else {
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
+  }
   ++drawCalls_;
   if (k.water) glEnable(GL_CULL_FACE);
 }
@@ -610,7 +865,7 @@ void GlRenderer::DrawBillboards(const RenderFrame& frame, const std::vector<DynV
   const MaterialTexture tex = material ? material->GetTexture("_MainTex") : MaterialTexture{};
   std::string defines = softDot && !tex ? "SOFT_DOT " : "";
   if (tex) defines += "TEXTURED ";
-  Program* p = GetProgram("billboard", defines);
+  Program* p = GetProgram("billboard", defines + FogDefines(frame));
   if (!p) return;
   glUseProgram(p->id);
   glUniformMatrix4fv(p->U("uViewProj"), 1, GL_FALSE, Ptr(s.viewProj));

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,13 +47,26 @@ class GlRenderer final : public RenderBackend {
   static std::string DescribeContext();
 
  private:
+  /// Uniforms of the surface program, looked up once per program instead of by name per draw.
+  enum SurfaceSlot : int {
+    kSlotModel, kSlotViewProj, kSlotNormalMatrix, kSlotMainTexST, kSlotColor, kSlotMainTex, kSlotHorizonColor, kSlotReflection,
+    kSlotSandColor, kSlotGrassColor, kSlotRockColor, kSlotBands, kSlotCameraPos, kSlotAmbient, kSlotLightDir, kSlotLightColor,
+    kSlotPointCount, kSlotPointPos, kSlotPointColor, kSlotGloss, kSlotTime, kSlotClipPlane, kSlotUnderwaterTint, kSlotFogColor,
+    kSlotFogParams, kSlotCount
+  };
   struct Program {
     GLuint id = 0;
     std::unordered_map<std::string, GLint> uniforms;
     GLint U(const char* name);
+    std::array<GLint, kSlotCount> slot{};
+    /// The scene pass and material whose values the program's uniforms hold now.
+    std::uint64_t pass = 0;
+    const Material* material = nullptr;
   };
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
+    /// The same buffers plus per-copy matrices from the shared instance buffer; made on first need.
+    GLuint instancedVao = 0;
     std::vector<std::pair<int, int>> submeshes;  // first index, count
     std::uint64_t version = 0;
     int lastUsed = 0;
@@ -71,6 +86,7 @@ class GlRenderer final : public RenderBackend {
     std::uint8_t r, g, b, a;
   };
   struct SceneState;
+  struct Visible;
 
   void Init(bool gles);
   Program* GetProgram(const std::string& kind, const std::string& defines);
@@ -84,7 +100,14 @@ class GlRenderer final : public RenderBackend {
   void DrawScene(const RenderFrame& frame, const CameraView& cam, const Matrix4x4& view, const Matrix4x4& proj,
                  const Vector4& clipPlane, bool mirrored, bool withWater, GLuint reflection);
   void DrawSky(const RenderFrame& frame, const Matrix4x4& viewProj);
-  void DrawItem(const RenderFrame& frame, const struct DrawItem& item, SceneState& s);
+  /// One visible item, or `instances` copies of it whose matrices start at `firstInstance` in the
+  /// instance buffer.
+  void DrawItem(const RenderFrame& frame, const Visible& v, SceneState& s, int instances = 0,
+                std::size_t firstInstance = 0);
+  Program* SurfaceProgram(std::uint32_t features);
+  void SetPassUniforms(Program& p, const RenderFrame& frame, const SceneState& s);
+  void BindInstances(GpuMesh& g, std::size_t firstInstance);
+  std::string FogDefines(const RenderFrame& frame) const;
   void DrawBillboards(const RenderFrame& frame, const std::vector<DynVertex>& verts, const Material* material,
                       bool softDot, SceneState& s);
   void DrawParticles(const RenderFrame& frame, const ParticleBatch& batch, SceneState& s);
@@ -107,6 +130,11 @@ class GlRenderer final : public RenderBackend {
   GLuint emptyVao_ = 0;
   GLuint dynVao_ = 0, dynVbo_ = 0;
   std::size_t dynCapacity_ = 0;
+  GLuint instanceVbo_ = 0;
+  std::size_t instanceCapacity_ = 0;
+  std::vector<float> instanceData_;
+  std::uint64_t passSerial_ = 0;
+  std::unordered_map<std::uint32_t, Program*> surfacePrograms_;
   GLuint whiteTex_ = 0;
   std::unique_ptr<GlGlyphAtlas> atlas_;
   int lastScreenW_ = 0, lastScreenH_ = 0;

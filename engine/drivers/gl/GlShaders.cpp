@@ -68,16 +68,22 @@ GLuint Build(std::string_view name, bool gles, std::string_view defines, std::st
   return prog;
 }
 
-// Fog shared by every 3D program: the same three formulas as RenderSettings::FogFactor.
+// Fog shared by every 3D program: the same three formulas as RenderSettings::FogFactor. The mode
+// is a define rather than a uniform: a software rasteriser runs every branch of a uniform switch.
 #define LD_FOG_GLSL                                                                          \
-  "uniform int uFogMode;\n"                                                                 \
   "uniform vec4 uFogColor;\n"                                                               \
   "uniform vec3 uFogParams;\n" /* start, end, density */                                    \
   "float fogFactor(float d) {\n"                                                            \
-  "  if (uFogMode == 1) return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);\n" \
-  "  if (uFogMode == 2) return clamp(exp(-uFogParams.z * d), 0.0, 1.0);\n"                  \
-  "  if (uFogMode == 3) { float x = uFogParams.z * d; return clamp(exp(-x * x), 0.0, 1.0); }\n" \
+  "#if defined(FOG_LINEAR)\n"                                                               \
+  "  return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);\n" \
+  "#elif defined(FOG_EXP)\n"                                                                \
+  "  return clamp(exp(-uFogParams.z * d), 0.0, 1.0);\n"                                     \
+  "#elif defined(FOG_EXP2)\n"                                                               \
+  "  float x = uFogParams.z * d;\n"                                                         \
+  "  return clamp(exp(-x * x), 0.0, 1.0);\n"                                                \
+  "#else\n"                                                                                 \
   "  return 1.0;\n"                                                                         \
+  "#endif\n"                                                                                \
   "}\n"
 
 const char* const kSurfaceVertex = R"(
@@ -85,9 +91,17 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+#ifdef INSTANCED
+// Many copies of one mesh and material go in one draw, each with its own matrices.
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+#define uModel aModel
+#define uNormalMatrix aNormalMatrix
+#else
 uniform mat4 uModel;
-uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+#endif
+uniform mat4 uViewProj;
 uniform vec4 uMainTexST;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -130,19 +144,31 @@ uniform vec4 uGrassColor;
 uniform vec4 uRockColor;
 uniform vec4 uHorizonColor;
 uniform sampler2D uReflection;
-uniform float uReflectionOn;
 uniform vec4 uUnderwaterTint;
+
+#ifdef UNDERWATER
+vec3 waveSin(vec3 x) {
+  // A parabola per half wave, bent once more: within a thousandth of sin at a fraction of the
+  // cost a software rasteriser pays for the real one, and the caustics run on every pixel.
+  vec3 t = fract(x * 0.15915494 + 0.5) * 2.0 - 1.0;
+  vec3 s = 4.0 * t * (1.0 - abs(t));
+  return s + 0.225 * (s * abs(s) - s);
+}
 
 float caustics(vec2 p, float t) {
   // Two drifting interference patterns; their product makes the bright cells of light under waves.
-  float a = sin(p.x * 1.7 + t * 1.3) + sin(p.y * 1.9 - t * 1.1) + sin((p.x + p.y) * 1.3 + t * 0.7);
-  float b = sin(p.x * 2.3 - t * 0.9) + sin(p.y * 2.1 + t * 1.7) + sin((p.x - p.y) * 1.6 - t * 1.2);
-  float c = (a * b) / 9.0;
-  return pow(clamp(c, 0.0, 1.0), 1.5);
+  float a = dot(waveSin(vec3(p.x * 1.7 + t * 1.3, p.y * 1.9 - t * 1.1, (p.x + p.y) * 1.3 + t * 0.7)), vec3(1.0));
+  float b = dot(waveSin(vec3(p.x * 2.3 - t * 0.9, p.y * 2.1 + t * 1.7, (p.x - p.y) * 1.6 - t * 1.2)), vec3(1.0));
+  float c = clamp((a * b) / 9.0, 0.0, 1.0);
+  return c * sqrt(c);
 }
+#endif
 
 void main() {
+#ifdef CLIP_PLANE
+  // Only the mirrored pass clips: a shader that may discard loses the early depth test.
   if (dot(vec4(vWorld, 1.0), uClipPlane) < 0.0) discard;
+#endif
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec4 base = uColor * vColor;
@@ -165,10 +191,11 @@ void main() {
   float ndl = max(dot(n, uLightDir), 0.0);
   vec3 light = uAmbient + uLightColor * ndl;
   vec3 highlight = vec3(0.0);
-  if (uGloss > 0.0) {
-    vec3 hv = normalize(uLightDir + viewDir);
-    highlight = uLightColor * pow(max(dot(n, hv), 0.0), 8.0 + uGloss * 120.0) * uGloss * step(0.0, ndl);
-  }
+#ifdef GLOSS
+  vec3 hv = normalize(uLightDir + viewDir);
+  highlight = uLightColor * pow(max(dot(n, hv), 0.0), 8.0 + uGloss * 120.0) * uGloss * step(0.0, ndl);
+#endif
+#ifdef POINT_LIGHTS
   for (int i = 0; i < 4; ++i) {
     if (i >= uPointCount) break;
     vec3 d = uPointPos[i].xyz - vWorld;
@@ -176,19 +203,21 @@ void main() {
     float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
     light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * att * att;
   }
+#endif
   color = base.rgb * light + highlight;
 #endif
 #ifdef WATER
   // Fresnel: looking down through the water shows its depth colour, grazing views the horizon's.
-  float fresnel = pow(1.0 - clamp(dot(n, viewDir), 0.0, 1.0), 3.0);
+  float grazing = 1.0 - clamp(dot(n, viewDir), 0.0, 1.0);
+  float fresnel = grazing * grazing * grazing;
+  vec3 surface = mix(uColor.rgb, uHorizonColor.rgb, fresnel);
+#ifdef REFLECTION
   vec2 ripple = vec2(sin(vWorld.x * 0.35 + uTime * 1.1) + sin(vWorld.z * 0.5 - uTime * 0.8),
                      cos(vWorld.z * 0.4 + uTime * 0.9) + cos(vWorld.x * 0.3 - uTime * 1.3)) * 0.01;
-  vec3 surface = mix(uColor.rgb, uHorizonColor.rgb, fresnel);
-  if (uReflectionOn > 0.5) {
-    vec2 screen = vClip.xy / vClip.w * 0.5 + 0.5;
-    vec3 refl = texture(uReflection, vec2(screen.x, screen.y) + ripple).rgb;
-    surface = mix(surface, refl, 0.25 + 0.6 * fresnel);
-  }
+  vec2 screen = vClip.xy / vClip.w * 0.5 + 0.5;
+  vec3 refl = texture(uReflection, vec2(screen.x, screen.y) + ripple).rgb;
+  surface = mix(surface, refl, 0.25 + 0.6 * fresnel);
+#endif
   vec3 hv2 = normalize(uLightDir + viewDir);
   surface += uLightColor * pow(max(dot(n, hv2), 0.0), 200.0) * 0.8;
   color = surface * (uAmbient + uLightColor * 0.7);
@@ -227,7 +256,9 @@ void main() {
   vec3 c = mix(uHorizon.rgb, uZenith.rgb, pow(up, 0.6));
   if (dir.y < 0.0) c = uHorizon.rgb * 0.9;
   // The sky sits beyond the fog's end, so a fogged world fades into the fog colour, not the sky.
-  if (uFogMode != 0) c = mix(uFogColor.rgb, c, clamp(up * 4.0, 0.0, 1.0) * fogFactor(uFogParams.y * 0.5));
+#ifdef FOG
+  c = mix(uFogColor.rgb, c, clamp(up * 4.0, 0.0, 1.0) * fogFactor(uFogParams.y * 0.5));
+#endif
   fragColor = vec4(c, 1.0);
 }
 )";
