@@ -1,5 +1,6 @@
 // Frame time of the GL renderer at 1280x720 on whatever GL the machine offers (Mesa's software
-// renderer here): nine terrain tiles, a hundred fish, water, fog and a full HUD.
+// renderer here): nine terrain tiles, a hundred fish, water, fog and a full HUD, seen from under the
+// water and from above it.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -20,20 +21,24 @@
 #include "engine/ui/UiBuilder.h"
 
 namespace {
-void BuildScene() {
-  RenderSettings::SetFog(true);
-  RenderSettings::SetFogMode(FogMode::Linear);
-  RenderSettings::SetFogColor(Color(0, 0.619f, 0.78f));
-  RenderSettings::SetFogStartDistance(5);
-  RenderSettings::SetFogEndDistance(60);
-  Shader::EnableKeyword("UNDERWATER");
+/// Underwater: fog, caustics and the surface seen from below. Above: the sky, and the world
+/// mirrored in the reflective surface.
+void BuildScene(bool underwater) {
+  if (underwater) {
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogMode(FogMode::Linear);
+    RenderSettings::SetFogColor(Color(0, 0.619f, 0.78f));
+    RenderSettings::SetFogStartDistance(5);
+    RenderSettings::SetFogEndDistance(60);
+    Shader::EnableKeyword("UNDERWATER");
+  }
 
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
-  cam->transform()->SetPosition(Vector3(150, 45, 120));
-  cam->transform()->SetEulerAngles(Vector3(10, 20, 0));
+  cam->transform()->SetPosition(underwater ? Vector3(150, 45, 120) : Vector3(150, 70, 90));
+  cam->transform()->SetEulerAngles(underwater ? Vector3(10, 20, 0) : Vector3(20, 20, 0));
   auto* c = cam->AddComponent<Camera>();
-  c->clearFlags = CameraClearFlags::SolidColor;
+  c->clearFlags = underwater ? CameraClearFlags::SolidColor : CameraClearFlags::Skybox;
   c->backgroundColor = RenderSettings::fogColor();
   c->farClipPlane = 400;
   GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetEulerAngles(Vector3(50, 30, 0));
@@ -86,7 +91,7 @@ void BuildScene() {
 }
 }  // namespace
 
-static void BM_RenderLakeFrame(benchmark::State& state) {
+static void RenderLakeFrame(benchmark::State& state, bool underwater) {
   auto ctx = GlOffscreenContext::Create();
   if (!ctx) {
     state.SkipWithError("no GL context");
@@ -98,7 +103,7 @@ static void BM_RenderLakeFrame(benchmark::State& state) {
     auto renderer = std::make_unique<GlRenderer>(ctx->isGles(), 1280, 720);
     GlRenderer* gl = renderer.get();
     RenderSystem::Get()->SetBackend(std::move(renderer));
-    BuildScene();
+    BuildScene(underwater);
     te.Step(3);
     for (auto _ : state) {
       te.Step();
@@ -111,4 +116,7 @@ static void BM_RenderLakeFrame(benchmark::State& state) {
   RenderSettings::Reset();
   Screen::SetSize(1280, 720);
 }
+static void BM_RenderLakeFrame(benchmark::State& state) { RenderLakeFrame(state, true); }
+static void BM_RenderLakeFrameAboveWater(benchmark::State& state) { RenderLakeFrame(state, false); }
 BENCHMARK(BM_RenderLakeFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderLakeFrameAboveWater)->Unit(benchmark::kMillisecond)->MinTime(3.0);
