@@ -3,62 +3,33 @@
 using save_json::Read;
 using save_json::WriteValue;
 
-#define LD_WRITE(name) j[#name] = WriteValue(name);
-#define LD_READ(name) Read(j, #name, r.name);
+// Each nested record reads and writes its fields, in declaration order, from one list.
+#define LD_RECORD_JSON(Record, FIELDS)              \
+  SaveJson Record::ToJson() const {                 \
+    SaveJson j = SaveJson::object();                \
+    FIELDS(LD_WRITE_FIELD)                          \
+    return j;                                       \
+  }                                                 \
+  Record Record::FromJson(const SaveJson& j) {      \
+    Record r;                                       \
+    FIELDS(LD_READ_FIELD)                           \
+    return r;                                       \
+  }
+#define LD_WRITE_FIELD(name) j[#name] = WriteValue(name);
+#define LD_READ_FIELD(name) Read(j, #name, r.name);
 
-SaveJson LevelData::ToJson() const {
-  SaveJson j = SaveJson::object();
-  LD_WRITE(Scene) LD_WRITE(Data) return j;
-}
-LevelData LevelData::FromJson(const SaveJson& j) {
-  LevelData r;
-  LD_READ(Scene) LD_READ(Data) return r;
-}
+#define LD_LEVEL_DATA(X) X(Scene) X(Data)
+#define LD_EQUIPMENT_PASS_SERR(X) X(equipmentType) X(state)
+#define LD_TUTORIAL_STEP_COUNT(X) X(step) X(count) X(isClaimed)
+#define LD_LOCATION_MONEY(X) X(location) X(spentGold) X(spentPearl) X(earn) X(duration)
+#define LD_KEY_VALUE(X) X(paramKey) X(paramValue)
 
-SaveJson EquipmentPassSerr::ToJson() const {
-  SaveJson j = SaveJson::object();
-  LD_WRITE(equipmentType) LD_WRITE(state) return j;
-}
-EquipmentPassSerr EquipmentPassSerr::FromJson(const SaveJson& j) {
-  EquipmentPassSerr r;
-  LD_READ(equipmentType) LD_READ(state) return r;
-}
-
-SaveJson TutorialStepCount::ToJson() const {
-  SaveJson j = SaveJson::object();
-  LD_WRITE(step) LD_WRITE(count) LD_WRITE(isClaimed) return j;
-}
-TutorialStepCount TutorialStepCount::FromJson(const SaveJson& j) {
-  TutorialStepCount r;
-  LD_READ(step) LD_READ(count) LD_READ(isClaimed) return r;
-}
-
-SaveJson LocationMoney::ToJson() const {
-  SaveJson j = SaveJson::object();
-  LD_WRITE(location) LD_WRITE(spentGold) LD_WRITE(spentPearl) LD_WRITE(earn) LD_WRITE(duration) return j;
-}
-LocationMoney LocationMoney::FromJson(const SaveJson& j) {
-  LocationMoney r;
-  LD_READ(location) LD_READ(spentGold) LD_READ(spentPearl) LD_READ(earn) LD_READ(duration) return r;
-}
-
-SaveJson PlayersUpgrades::ToJson() const {
-  SaveJson j = SaveJson::object();
-  LD_WRITE(paramKey) LD_WRITE(paramValue) return j;
-}
-PlayersUpgrades PlayersUpgrades::FromJson(const SaveJson& j) {
-  PlayersUpgrades r;
-  LD_READ(paramKey) LD_READ(paramValue) return r;
-}
-
-SaveJson EqTypeSerialized::ToJson() const {
-  SaveJson j = SaveJson::object();
-  LD_WRITE(paramKey) LD_WRITE(paramValue) return j;
-}
-EqTypeSerialized EqTypeSerialized::FromJson(const SaveJson& j) {
-  EqTypeSerialized r;
-  LD_READ(paramKey) LD_READ(paramValue) return r;
-}
+LD_RECORD_JSON(LevelData, LD_LEVEL_DATA)
+LD_RECORD_JSON(EquipmentPassSerr, LD_EQUIPMENT_PASS_SERR)
+LD_RECORD_JSON(TutorialStepCount, LD_TUTORIAL_STEP_COUNT)
+LD_RECORD_JSON(LocationMoney, LD_LOCATION_MONEY)
+LD_RECORD_JSON(PlayersUpgrades, LD_KEY_VALUE)
+LD_RECORD_JSON(EqTypeSerialized, LD_KEY_VALUE)
 
 const std::vector<std::string>& PlayerInfoSave::FieldNames() {
   static const std::vector<std::string> names = {

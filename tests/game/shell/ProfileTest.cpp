@@ -20,6 +20,18 @@ TEST(PlayerInfoSave, WritesEveryFieldInDeclarationOrderAndReadsByName) {
   s.Gold = 7;
   s.PlayersUpgrades = std::vector<PlayersUpgrades>{{EquipmentParams::speed, 3}};
   const std::string json = s.ToJson();
+
+  // Every nested record survives a round trip.
+  PlayerInfoSave full = s;
+  full.LevelsData = std::vector<LevelData>{{SceneNames::Level2, "items"}};
+  full.EquipmentPassSerrs = std::vector<EquipmentPassSerr>{{EquipmentType::Fins1, EquipmentState::PutOn}};
+  full.TutorialStepsCount = std::vector<TutorialStepCount>{{"catch", 3, true}};
+  full.LocationMonies = std::vector<LocationMoney>{{2, 10, 1, 40, 12.5f}};
+  full.SpeargunLevel = std::vector<EqTypeSerialized>{{EquipmentType::Speargun2, 4}};
+  full.PickUpList = std::vector<SceneNames>{SceneNames::Map};
+  const std::string fullJson = full.ToJson();
+  ASSERT_TRUE(PlayerInfoSave::FromJson(fullJson));
+  EXPECT_EQ(PlayerInfoSave::FromJson(fullJson)->ToJson(), fullJson);
   EXPECT_EQ(json.find(' '), std::string::npos);
   const auto obj = SaveJson::parse(json);
   std::vector<std::string> keys;
