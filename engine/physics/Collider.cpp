@@ -129,21 +129,8 @@ bool Collider::OverlapsSphere(Vector3 position, float radius) const {
   return LocalOverlapsSphere(Quaternion::Inverse(frame) * (position - center), radius);
 }
 
-Vector3 Collider::LocalClosestPoint(Vector3 p) const {
-  std::unique_ptr<btCollisionShape> temp;
-  const btCollisionShape* shape = shape_.get();
-  if (!shape) {
-    temp = BuildShape(Abs(transform()->lossyScale()));
-    shape = temp.get();
-  }
-  if (!shape->isConvex()) return p;
-  Vector3 closest;
-  float distance = 0;
-  if (!ConvexPointQuery(static_cast<const btConvexShape*>(shape), p, closest, distance) || distance <= 0) return p;
-  return closest;
-}
-
-bool Collider::LocalContains(Vector3 p) const {
+bool Collider::LocalPointQuery(Vector3 p, Vector3& closest, float& distance) const {
+  // A collider not in the world yet has no shape of its own: a temporary one answers for it.
   std::unique_ptr<btCollisionShape> temp;
   const btCollisionShape* shape = shape_.get();
   if (!shape) {
@@ -151,7 +138,18 @@ bool Collider::LocalContains(Vector3 p) const {
     shape = temp.get();
   }
   if (!shape->isConvex()) return false;
+  return ConvexPointQuery(static_cast<const btConvexShape*>(shape), p, closest, distance);
+}
+
+Vector3 Collider::LocalClosestPoint(Vector3 p) const {
   Vector3 closest;
   float distance = 0;
-  return ConvexPointQuery(static_cast<const btConvexShape*>(shape), p, closest, distance) && distance <= 1e-5f;
+  if (!LocalPointQuery(p, closest, distance) || distance <= 0) return p;
+  return closest;
+}
+
+bool Collider::LocalContains(Vector3 p) const {
+  Vector3 closest;
+  float distance = 0;
+  return LocalPointQuery(p, closest, distance) && distance <= 1e-5f;
 }

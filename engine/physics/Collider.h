@@ -47,6 +47,9 @@ class Collider : public Component {
   /// Exact answers in the shape's own frame (origin at the centre, world scale); the default asks Bullet.
   virtual Vector3 LocalClosestPoint(Vector3 p) const;
   virtual bool LocalContains(Vector3 p) const;
+  /// The nearest point of the convex shape to p and how far p lies outside it; false for a shape
+  /// that is not convex or a query that fails.
+  bool LocalPointQuery(Vector3 p, Vector3& closest, float& distance) const;
   virtual bool LocalOverlapsSphere(Vector3 p, float radius) const {
     return (LocalClosestPoint(p) - p).sqrMagnitude() <= radius * radius;
   }
