@@ -3,8 +3,8 @@
 #include "app/GameScene.h"
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestEngine.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/PlatformSDKs.h"
+#include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/platform/PlatformSDKs.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "game/catalogue/OwnedItemsFormat.h"
 #include "game/catalogue/PickUpCreator.h"
 #include "game/catalogue/PickUpLoader.h"
-#include "game/catalogue/SceneLoader.h"
+#include "game/shell/bootstrap/SceneLoader.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "ItemWorld.h"
 #include "ShippedCatalogue.h"
 #include "game/catalogue/PlayerParams.h"
-#include "game/catalogue/SceneLoader.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/LocalizationManager.h"
+#include "game/shell/bootstrap/SceneLoader.h"
+#include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/localization/LocalizationManager.h"
 
 namespace {
 

@@ -1,0 +1,137 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/shell/views/EquipViewTypes.h"
+
+class UIView;
+class GamePlayUI;
+class PopupManager;
+class FishRingSpawner;
+class Shooting;
+class PlayerController;
+class ChangePlayerView;
+class PlayerHealth;
+class PlayerParams;
+class ResultView;
+class Tournament;
+class TerrainRearranger;
+class Level;
+class NPCController;
+class DiverInputs;
+class Tutorial;
+class LevelCycle;
+class PerformanceManager;
+class ArrowPathIndicator;
+class IslandTutorial;
+class OfferBtn;
+class LeaderboardManager;
+class GameConfig;
+class Transform;
+class GameObject;
+
+/// What the start-up asks of the systems of the later subsystems, wired by the scene assembly.
+/// An empty step is skipped; the required ones log a warning when they are missing.
+struct GameManagerSystems {
+  std::function<void()> equipmentInit;
+  std::function<void()> equipmentLoadLevel;
+  std::function<void()> equipmentUnloadLevel;
+  std::function<void()> playerParamsInit;
+  std::function<void()> playerControllerStart;
+  std::function<void(int lake)> changePlayerViewStart;
+  std::function<void()> playerHealthStart;
+  std::function<void(int lake)> levelLoad;
+  std::function<void()> tutorialStart;
+  std::function<bool()> terrainReady;
+  std::function<void(int lake, float waterHeight)> spawnerStart;
+  std::function<void()> spawnerUnload;
+  /// Hands the heads-up view found in the registry to its subsystem (it sets GamePlayUi).
+  std::function<void(GameObject* gamePlayViewObject)> gamePlayViewFound;
+};
+
+/// The scene-wide manager: starts the game in a fixed order and holds the references through
+/// which the subsystems reach each other, the pause flag and the water height.
+class GameManager : public Component {
+ public:
+  static constexpr const char* Version = "1.0.0";
+  static GameManager* Instance() { return s_instance.get(); }
+  /// Raised with the new pause state.
+  static inline Event<bool> onPause;
+
+  // The scene's systems, set by the scene assembly.
+  Ref<UIView> UiView;
+  Ref<GamePlayUI> GamePlayUi;
+  Ref<Object> player;
+  Ref<PopupManager> popupManager;
+  Ref<FishRingSpawner> fishRingSpawner;
+  Ref<class Shooting> Shooting;
+  Ref<Transform> CameraContainer;
+  Ref<Transform> MainCamera;
+  Ref<PlayerController> playerController;
+  Ref<class ChangePlayerView> ChangePlayerView;
+  Ref<PlayerHealth> playerHealth;
+  Ref<PlayerParams> playersParams;
+  Ref<class ResultView> ResultView;
+  Ref<Tournament> tournament;
+  bool isUpperWater = true;
+  Ref<class TerrainRearranger> TerrainRearranger;
+  Ref<class Level> Level;
+  std::vector<Ref<NPCController>> npcControllers;
+  Ref<DiverInputs> _input;
+  Ref<class Tutorial> Tutorial;
+  Ref<class LevelCycle> LevelCycle;
+  Ref<class PerformanceManager> PerformanceManager;
+  Ref<class ArrowPathIndicator> ArrowPathIndicator;
+  Ref<class IslandTutorial> IslandTutorial;
+  Ref<class OfferBtn> OfferBtn;
+  Ref<LeaderboardManager> Leaderboard;
+  const GameConfig* gameConfig = nullptr;
+
+  GameManagerSystems systems;
+  /// Subscriptions to the events of the later subsystems, made by the scene assembly while the
+  /// manager is enabled (their announcing classes live above the shell).
+  std::function<void(SubscriptionSet&)> subscribeLaterSystems;
+
+  bool isPaused = false;
+  bool onHunting = false;
+  bool isInit = false;
+  bool mainAssetsLoaded = false;
+  bool fishSpawned = false;
+  float count = 0;
+  float timer = 0;
+
+  /// World height of the lake's water surface.
+  static constexpr float waterLevel() { return 56.0f; }
+
+  void SetGamePause(bool paused);
+  /// Spawns the lake's fish once both the terrain and the catalogue are ready.
+  void SpawnFishs(int locationId);
+  void UnloadFishs();
+  void UnloadLevel();
+  /// The reset shortcut.
+  void ResetData();
+
+  // Handlers of the events the manager listens to.
+  void OnLoadMainAssets();
+  void IsUpperWater(bool upper);
+  void OnSimpleViewOpenedType(EquipViewTypes type, bool isOpened);
+  void AdsShowing(bool isShowing);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  /// The level-loading routine.
+  Routine LoadLevel();
+
+ private:
+  static inline Ref<GameManager> s_instance;
+  SubscriptionSet subs_;
+};
