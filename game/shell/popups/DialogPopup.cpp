@@ -15,8 +15,8 @@ void DialogPopup::Open(const PopUpInfo& info) {
 }
 
 Routine DialogPopup::Showing() {
-  DOTween::Kill(rect);
-  DOTween::Kill(canvasGroup);
+  Tweens::Kill(rect);
+  Tweens::Kill(canvasGroup);
   canvasGroup->SetAlpha(1);
   rect->SetLocalPosition(Vector3(-slideDistance, 0, 0));
   PopupMotion::Slide(rect, Vector2(-rect->rect().width / 2, 0), fadeTime);

@@ -5,7 +5,7 @@
 #include "game/shell/audio/SoundManager.h"
 
 void LoadingPopup::onStart() {
-  DOTween::Init();
+  Tweens::Init();
   canvasGroup_ = content->GetComponent<CanvasGroup>();
   restY_ = rect->anchoredPosition().y;
   rect->SetAnchoredPosition(Vector2(rect->anchoredPosition().x, restY_ - slideDistance));
@@ -13,9 +13,9 @@ void LoadingPopup::onStart() {
 
 void LoadingPopup::Open(const PopUpInfo& info) {
   content->SetActive(true);
-  DOTween::Kill(rect);
+  Tweens::Kill(rect);
   if (canvasGroup_) {
-    DOTween::Kill(canvasGroup_);
+    Tweens::Kill(canvasGroup_);
     canvasGroup_->SetAlpha(0);
   }
   title->SetText(info.Title());
