@@ -156,6 +156,25 @@ TEST(FAnalytics, OnlyIntegersAndTextsTravelAsTheEventsParameter) {
   EXPECT_EQ(*h.a->events[0].second.Find(""), AnalyticsValue(0));
 }
 
+TEST(FAnalytics, EventsBeforeTheProfileGoOutAtOnceWithoutThePlayersParameters) {
+  TestEngine te;
+  auto* sdk = GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();  // still loading
+  Hub h = MakeHub();
+  te.Step();
+  h.hub->LogEvent("GAME_STARTED", "", 0, true);
+  h.hub->LogEvent("LOAD_LEVEL", "count", 3);
+  ASSERT_EQ(h.a->Names(), (Names{"GAME_STARTED", "LOAD_LEVEL"}));
+  for (const auto& [name, params] : h.a->events) EXPECT_EQ(params.Count(), 1) << name;
+
+  // The profile's arrival sends nothing again; from then on the parameters come along.
+  sdk->Init();
+  ASSERT_TRUE(h.hub->isDataRecieved);
+  EXPECT_EQ(h.a->events.size(), 2u);
+  h.hub->LogEvent("GO_HUNTING", "count", 1);
+  ASSERT_EQ(h.a->events.size(), 3u);
+  EXPECT_EQ(h.a->events[2].second.Count(), 1 + sdk->playerInfo()->GetPlayerParameters().Count());
+}
+
 TEST(FAnalytics, ThePlayersParametersJoinOnceTheProfileArrivesAndWinOverTheEvents) {
   TestEngine te;
   Hub h = MakeHub(false);
