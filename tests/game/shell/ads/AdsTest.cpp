@@ -199,14 +199,33 @@ TEST_F(AdsFixture, RewardedClosedEarlyOrNotReadyPaysNothing) {
   EXPECT_EQ(paid, 0);
 }
 
-TEST_F(AdsFixture, AdFreePeriodCountsFromTheMomentItIsSet) {
-  PlayerInfo* p = sdk_->playerInfo();
-  ASSERT_TRUE(ads_->isInterstitialReady());
-  p->SetNoAdsDateTime(DateTime::Now().AddHours(2));
-  EXPECT_FALSE(ads_->isInterstitialReady());
-  p->SetNoAdsDateTime(DateTime::Now().AddDays(365 * 10));
-  EXPECT_FALSE(ads_->isInterstitialReady());
-  EXPECT_TRUE(ads_->isRewardedReady());  // rewarded advertisements are the player's choice
-  p->SetNoAdsDateTime(DateTime::Now().AddSeconds(-1));
-  EXPECT_TRUE(ads_->isInterstitialReady());
+TEST(Ads, ANoAdsDateADayOrMoreAheadBlocksInterstitialsForTheRun) {
+  struct Case {
+    const char* what;
+    double hoursAhead;
+    bool boughtDuringRun;  // else already in the profile when it arrives
+    bool blocked;
+  };
+  const Case cases[] = {
+      {"12 hours ahead at the start", 12, false, false},
+      {"2 days ahead at the start", 48, false, true},
+      {"a minute short of a day at the start", 24 - 1 / 60.0, false, false},
+      {"a minute over a day at the start", 24 + 1 / 60.0, false, true},
+      {"12 hours ahead, bought during the run", 12, true, false},
+      {"2 days ahead, bought during the run", 48, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AdsRun run;
+    AdsManager& ads = *run.ads_;
+    PlayerInfo* p = run.sdk_->playerInfo();
+    p->SetNoAdsDateTime(DateTime::Now().AddHours(c.hoursAhead));
+    if (!c.boughtDuringRun) PlatformSDKs::OnDataRecieved.Invoke();
+    run.te_.Step();
+    EXPECT_EQ(ads.isInterstitialReady(), !c.blocked);
+    EXPECT_TRUE(ads.isRewardedReady());  // rewarded advertisements are the player's choice
+    // Once blocked, the rest of the run stays without interstitials, whatever the date says now.
+    p->SetNoAdsDateTime(DateTime::Now().AddSeconds(-1));
+    EXPECT_EQ(ads.isInterstitialReady(), !c.blocked);
+  }
 }
