@@ -194,7 +194,13 @@ TEST_F(TierFixture, EachTiersEventIsReportedOncePerInstall) {
 
   std::map<std::string, int> reported;
   std::ifstream in(Engine::current()->GetSystem<LocalMetricsService>().sink().FilePath());
-  for (std::string line; std::getline(in, line);) ++reported[nlohmann::json::parse(line)["name"].get<std::string>()];
+  for (std::string line; std::getline(in, line);) {
+    const auto e = nlohmann::json::parse(line);
+    const std::string name = e["name"].get<std::string>();
+    ++reported[name];
+    // Each carries one parameter of empty name whose value is an empty text.
+    EXPECT_EQ(e["parameters"].value("", nlohmann::json()), "") << name;
+  }
   EXPECT_EQ(reported["LOW_PERFOMANCE"], 1);
   EXPECT_EQ(reported["MEDIUM_PERFOMANCE"], 1);
   EXPECT_EQ(reported["HIGH_PERFOMANCE"], 1);
