@@ -20,6 +20,7 @@
 #include "game/shell/platform/PlatformSDKs.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/audio/SoundManager.h"
+#include "game/shell/ShellFixture.h"
 
 namespace {
 /// The platform layer with a fresh profile and the advertising manager on the local mediation,
@@ -27,7 +28,7 @@ namespace {
 struct AdsRun {
   AdsRun() {
     showingSub_ = AdsManager::AdsShowing.Subscribe([this](bool s) { showing_.push_back(s); });
-    sdk_ = GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
+    sdk_ = ShellFixture::AddPlatformLayer();
     ads_ = GameObject::Create("Ads")->AddComponent<AdsManager>();
     sdk_->Init();
     te_.Advance(9);
@@ -80,12 +81,7 @@ TEST(Ads, InterstitialPacingAfterEachKindOfShow) {
 
 TEST(Ads, InterstitialShowsAreCountedAcrossRunsAndReported) {
   AdsRun run;
-  {
-    BuildScope scope;
-    GameObject* go = GameObject::Create("FAnalytics");
-    go->AddComponent<AppmetrikaProvider>();
-    go->AddComponent<FAnalytics>();
-  }
+  ShellFixture::AddMetricsHub();
   run.te_.Step();
   PlayerPrefs::SetInt(AdsManager::kInterstitialShowKey, 4);  // four shows in earlier runs
   run.ads_->ShowInterstitial(false);
@@ -96,11 +92,8 @@ TEST(Ads, InterstitialShowsAreCountedAcrossRunsAndReported) {
   EXPECT_EQ(PlayerPrefs::GetInt(AdsManager::kInterstitialShowKey), 6);
 
   std::vector<int> reported;
-  std::ifstream in(Engine::current()->GetSystem<LocalMetricsService>().sink().FilePath());
-  for (std::string line; std::getline(in, line);) {
-    const auto j = nlohmann::json::parse(line);
+  for (const auto& j : ShellFixture::MetricsEvents())
     if (j["name"] == "SHOW_INTERSTITIAL") reported.push_back(j["parameters"]["count"].get<int>());
-  }
   EXPECT_EQ(reported, (std::vector<int>{5, 6}));
 }
 

@@ -9,6 +9,7 @@
 #include "game/shell/ads/ApplovinMAX.h"
 #include "game/shell/analytics/FAnalytics.h"
 #include "game/shell/platform/PlatformSDKs.h"
+#include "game/shell/ShellFixture.h"
 
 namespace {
 
@@ -83,12 +84,6 @@ Hub MakeHub(bool firstReadyOnInit = true) {
   return {hub, a, b};
 }
 
-PlatformSDKs* ReceiveProfile() {
-  auto* sdk = GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
-  sdk->Init();
-  return sdk;
-}
-
 using Names = std::vector<std::string>;
 
 }  // namespace
@@ -158,7 +153,7 @@ TEST(FAnalytics, OnlyIntegersAndTextsTravelAsTheEventsParameter) {
 
 TEST(FAnalytics, EventsBeforeTheProfileGoOutAtOnceWithoutThePlayersParameters) {
   TestEngine te;
-  auto* sdk = GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();  // still loading
+  PlatformSDKs* sdk = ShellFixture::AddPlatformLayer();  // still loading
   Hub h = MakeHub();
   te.Step();
   h.hub->LogEvent("GAME_STARTED", "", 0, true);
@@ -181,7 +176,7 @@ TEST(FAnalytics, ThePlayersParametersJoinOnceTheProfileArrivesAndWinOverTheEvent
   te.Step();
   h.hub->LogEvent("GO_HUNTING", "count", 2);
 
-  PlatformSDKs* sdk = ReceiveProfile();
+  PlatformSDKs* sdk = ShellFixture::ReceiveProfile();
   EXPECT_TRUE(h.hub->isDataRecieved);
   sdk->playerInfo()->SetGold(77);
   h.a->BecomeReady();  // replayed with the parameters as they are now
@@ -258,7 +253,7 @@ TEST(FAnalytics, ReportsBeforeInitialisationAreDroppedNotHeldBack) {
 TEST(FAnalytics, KeepsPerLakeMoneyAndTimeInTheProfile) {
   TestEngine te;
   Hub h = MakeHub();
-  PlatformSDKs* sdk = ReceiveProfile();
+  PlatformSDKs* sdk = ShellFixture::ReceiveProfile();
   PlayerInfo* p = sdk->playerInfo();
   te.Step();
 
@@ -294,7 +289,7 @@ TEST(FAnalytics, KeepsPerLakeMoneyAndTimeInTheProfile) {
 TEST(FAnalytics, ALakeStartedInAnEarlierRunKeepsItsTime) {
   TestEngine te;
   Hub h = MakeHub();
-  PlayerInfo* p = ReceiveProfile()->playerInfo();
+  PlayerInfo* p = ShellFixture::ReceiveProfile()->playerInfo();
   p->LocationMonies().emplace_back(0, 0, 0, 0, 5.f);
   te.Advance(20);
   h.hub->OnLocationStarted(1);

@@ -16,6 +16,7 @@
 #include "engine/testing/TestEngine.h"
 #include "game/shell/platform/PlatformSDKs.h"
 #include "game/shell/audio/SoundManager.h"
+#include "game/shell/ShellFixture.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ SoundManager* MakeManager() { return GameObject::Create("SoundManager")->AddComp
 
 /// A received profile with the sound switch as given.
 PlatformSDKs* ReceiveProfile(bool sfx) {
-  auto* sdk = GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
-  sdk->Init();
+  PlatformSDKs* sdk = ShellFixture::ReceiveProfile();
   sdk->playerInfo()->SetSFX(sfx);
   return sdk;
 }

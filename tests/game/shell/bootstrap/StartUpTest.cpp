@@ -11,6 +11,7 @@
 #include "game/shell/platform/PlatformSDKs.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/views/iSimpleView.h"
+#include "game/shell/ShellFixture.h"
 
 using Journal = std::vector<std::string>;
 
@@ -31,7 +32,7 @@ class StartUpFixture : public ::testing::Test {
   void Build(bool localization = true) {
     BuildScope scope;
     if (localization) GameObject::Create("Localization")->AddComponent<LocalizationManager>();
-    GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
+    ShellFixture::AddPlatformLayer();
     gm_ = GameObject::Create("GameManager")->AddComponent<GameManager>();
     auto& s = gm_->systems;
     s.equipmentInit = [this] { journal_.push_back("equipmentInit"); };
