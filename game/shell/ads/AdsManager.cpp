@@ -121,7 +121,8 @@ void AdsManager::GetNoAdsDate() {
 }
 
 bool AdsManager::BlocksInterstitials(const DateTime& noAds, const DateTime& now) {
-  // Less than a day of ad-free time left is not worth honouring; a day or more is.
+  // Only an ad-free period reaching a day or more beyond now stops interstitials; a shorter
+  // remainder lets them through.
   return !(noAds < now.AddDays(1));
 }
 
