@@ -100,6 +100,7 @@ class GameManager : public Component {
   Ref<LeaderboardManager> Leaderboard;
   const GameConfig* gameConfig = nullptr;
 
+  /// The start-up steps of the later subsystems, wired by the scene assembly.
   GameManagerSystems systems;
   /// Subscriptions to the events of the later subsystems, made by the scene assembly while the
   /// manager is enabled (their announcing classes live above the shell).
