@@ -12,7 +12,7 @@ class Renderer;
 
 namespace DOTween {
 
-/// The main colour ("_Color").
+/// The main colour ("baseColor").
 Tween DOColor(Material* m, Color endValue, float duration);
 /// A named colour property.
 Tween DOColor(Material* m, Color endValue, std::string_view property, float duration);

@@ -25,7 +25,7 @@ void GlBillboards::Draw(const RenderFrame& frame, const std::vector<DynVertex>& 
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, tex.renderTexture ? storage_.Target(tex.renderTexture)->color
                                                    : storage_.TextureFor(tex.texture));
-    glUniform1i(p->U("uMainTex"), 0);
+    glUniform1i(p->U("uBaseMap"), 0);
   }
   GlPrograms::SetFog(*p, frame.fog);
   storage_.StreamVertices(verts);

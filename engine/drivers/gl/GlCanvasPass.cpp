@@ -115,7 +115,7 @@ void GlCanvasPass::Draw(const UiDrawList& ui, int screenW, int screenH) {
     glUniform2f(p->U("uScreen"), static_cast<float>(screenW), static_cast<float>(screenH));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, b.texture);
-    glUniform1i(p->U("uMainTex"), 0);
+    glUniform1i(p->U("uBaseMap"), 0);
     if (hole) {
       const Vector4 c = b.material->GetVector(MaterialProperty::kHoleCenter);
       const Vector4 sz = b.material->GetVector(MaterialProperty::kHoleSize);

@@ -12,7 +12,7 @@ const char* const kFogModeDefines[4] = {"", "FOG FOG_LINEAR ", "FOG FOG_EXP ", "
 
 // In the order of GlPrograms::SurfaceSlot.
 const char* const kSurfaceUniformNames[] = {
-    "uModel",      "uViewProj",  "uNormalMatrix", "uMainTexST", "uColor",      "uMainTex",   "uHorizonColor",
+    "uModel",      "uViewProj",  "uNormalMatrix", "uBaseMapTiling", "uColor",      "uBaseMap",   "uHorizonColor",
     "uReflection", "uSandColor", "uGrassColor",   "uRockColor",     "uBands",      "uCameraPos", "uAmbient",
     "uLightDir",   "uLightColor", "uPointCount",  "uPointPos",      "uPointColor", "uGloss",    "uTime",
     "uClipPlane",  "uUnderwaterTint", "uFogColor", "uFogParams"};
