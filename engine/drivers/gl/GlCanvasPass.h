@@ -13,6 +13,7 @@ class GlCanvasPass {
  public:
   /// Draws with the renderer's storage and programs; makes the glyph atlas.
   GlCanvasPass(GlStorage& storage, GlPrograms& programs);
+  /// Gives back the glyph atlas.
   ~GlCanvasPass();
   GlCanvasPass(const GlCanvasPass&) = delete;
   GlCanvasPass& operator=(const GlCanvasPass&) = delete;

@@ -24,6 +24,7 @@ class GlRenderer final : public RenderBackend {
   explicit GlRenderer(bool gles);
   /// Draws into an offscreen framebuffer of this size instead (headless screenshots).
   GlRenderer(bool gles, int offscreenWidth, int offscreenHeight);
+  /// Gives back every GL object it made.
   ~GlRenderer() override;
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;

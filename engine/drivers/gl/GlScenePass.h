@@ -16,6 +16,7 @@ class GlScenePass {
  public:
   /// Draws with the renderer's storage and programs.
   GlScenePass(GlStorage& storage, GlPrograms& programs);
+  /// Gives back the mirrored pass's framebuffer.
   ~GlScenePass();
   GlScenePass(const GlScenePass&) = delete;
   GlScenePass& operator=(const GlScenePass&) = delete;
