@@ -426,8 +426,8 @@ void Engine::LoadPendingScene() {
 }
 
 void Engine::LoadSceneNow(const std::string& name, const std::shared_ptr<AsyncOperation>& op) {
-  const SceneManager::Builder* builder = SceneManager::FindScene(name);
-  if (!builder) {
+  const SceneManager::Builder* found = SceneManager::FindScene(name);
+  if (!found) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered.");
     if (op) op->isDone = true;
     return;
@@ -436,11 +436,13 @@ void Engine::LoadSceneNow(const std::string& name, const std::shared_ptr<AsyncOp
   for (GameObject* g : roots) MarkDestroyed(g);
   ReleaseDestroyed();
   CompactBehaviours();
+  // Run a copy: a builder may register its scene again, which would free the one running.
+  const SceneManager::Builder builder = *found;
   activeSceneOwned_ = std::make_unique<Scene>(name);
   activeScene_ = activeSceneOwned_.get();
   {
     BuildScope scope;
-    (*builder)();
+    builder();
   }
   if (op) {
     op->progress = 1;
