@@ -9,13 +9,14 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 
 namespace {
 // Everything the handler needs is prepared beforehand: inside it only async-signal-safe calls run
 // (open, write, close, backtrace_symbols_fd, raise), never the allocator, stdio or the game's code.
 char g_file[4096];
-char g_header[256];
+char g_header[4352];
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 void Put(int fd, const char* text) {
@@ -66,7 +67,8 @@ void InstallCrashReport(const std::filesystem::path& file) {
   const std::string path = file.string();
   if (path.size() >= sizeof g_file) return;
   std::memcpy(g_file, path.c_str(), path.size() + 1);
-  const std::string header = "Lake Diver " + std::string(Application::version()) + " crashed.\n";
+  std::string header = "Lake Diver " + std::string(Application::version()) + " crashed.\n";
+  if (const std::filesystem::path log = Debug::logFilePath(); !log.empty()) header += "Log of the run: " + log.string() + "\n";
   std::strncpy(g_header, header.c_str(), sizeof g_header - 1);
   // The first backtrace loads the unwinder, which allocates: done here, not in the handler.
   void* warm[1];
