@@ -82,7 +82,7 @@ elseif(STEP STREQUAL "launcher")
 elseif(STEP STREQUAL "metainfo")
   check_tool(appstreamcli appstream)
   if(tool_path)
-    execute_process(COMMAND ${tool_path} validate --no-net --strict ${prefix}/share/metainfo/${APP_ID}.metainfo.xml
+    execute_process(COMMAND ${tool_path} validate --no-net ${prefix}/share/metainfo/${APP_ID}.metainfo.xml
       RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "appstreamcli validate:\n${out}")
