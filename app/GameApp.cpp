@@ -1,13 +1,16 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
+#include "app/CrashReport.h"
 #include "app/GameScene.h"
 #include "app/WindowRunner.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/drivers/openal/OpenALAudioDevice.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
@@ -16,9 +19,57 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/scene/Engine.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+// The runs whose logs stay in the data folder, this one included: enough to reach back past the run
+// that went wrong after a restart or two.
+constexpr int kLogRuns = 5;
+// A folder holds the game's assets when it holds this file, which every start reads.
+constexpr const char* kAssetsMark = "paramsData.json";
+
+/// Points the log at its file in the data folder and the console at what the player asked to see.
+void StartLog(const AppOptions& o) {
+  Debug::SetConsoleLevel(o.verbose ? Debug::LogType::Log : Debug::LogType::Warning);
+  OpenALAudioDevice::SetLibraryLogging(o.verbose);
+  const fs::path data = Application::persistentDataPath();
+  Debug::OpenLogFile(data / "lakediver.log", kLogRuns);
+  InstallCrashReport(data / "lakediver-crash.txt");
+  Debug::Log("Lake Diver " + std::string(Application::version()) + ", data folder " + data.string());
+}
+
+/// Settles the assets root on the first folder of the search path that holds the game's assets;
+/// false, with an error line naming every folder looked in, when none does.
+bool FindAssets() {
+  std::string looked;
+  std::error_code ec;
+  for (const fs::path& folder : Application::assetsSearchPath()) {
+    if (fs::is_regular_file(folder / kAssetsMark, ec)) {
+      Application::SetAssetsRoot(folder);
+      Debug::Log("Assets: " + folder.string());
+      return true;
+    }
+    looked += "\n  " + folder.string();
+  }
+  Debug::LogError("The game's assets are missing; none of these folders holds them:" + looked +
+                  "\nReinstall the game, or set LD_ASSETS_DIR to its assets folder.");
+  return false;
+}
+
+/// The languages with texts in the assets, which decide among the player's preferred ones.
+void FindShippedLanguages() {
+  std::vector<SystemLanguage> shipped;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(Application::assetsRoot() / "localization", ec)) {
+    if (entry.path().extension() != ".json") continue;
+    const SystemLanguage language = SystemLanguageFromCode(entry.path().stem().string());
+    if (language != SystemLanguage::Unknown) shipped.push_back(language);
+  }
+  Application::SetShippedLanguages(std::move(shipped));
+}
+
 void ApplyOptions(const AppOptions& o) {
-  if (!o.dataDir.empty()) Application::SetPersistentDataPath(o.dataDir);
+  FindShippedLanguages();
   if (!o.lang.empty()) {
     const SystemLanguage lang = SystemLanguageFromCode(o.lang);
     if (lang == SystemLanguage::Unknown) Debug::LogWarning("Unknown language code '" + o.lang + "'");
@@ -41,6 +92,9 @@ void Pace(std::chrono::steady_clock::time_point frameStart) {
 }  // namespace
 
 int RunGame(const AppOptions& o) {
+  if (!o.dataDir.empty()) Application::SetPersistentDataPath(o.dataDir);
+  StartLog(o);
+  if (!FindAssets()) return 1;
   ApplyOptions(o);
   // A fixed frame length, or a headless run of counted frames, runs on a virtual clock so
   // that a run is the same every time; play runs on the real one.
