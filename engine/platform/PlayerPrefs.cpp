@@ -17,7 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/PrefsReader.h"
+#include "engine/platform/PrefsText.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -34,8 +34,9 @@ constexpr const char* kSections[] = {kInts, kFloats, kStrings};
 constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 /// The one thread that puts the store on disk, so that no frame waits for the storage. It writes the
-/// texts in the order they were handed over; a text still waiting is replaced by a newer one, which
-/// holds every change of the older.
+/// copies of the store in the order they were handed over; a copy still waiting is replaced by a newer
+/// one, which holds every change of the older. The copy is taken on the game thread at the moment of the
+/// save and is the writer's alone, so turning it into text here cannot see a later change.
 class Writer {
  public:
   ~Writer() {
@@ -47,12 +48,12 @@ class Writer {
     if (thread_.joinable()) thread_.join();
   }
 
-  void Hand(fs::path target, std::string text) {
+  void Hand(fs::path target, json data) {
     std::unique_lock lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     // A text for another file (the data folder moved) must not replace this one's last text.
     changed_.wait(lock, [&] { return !pending_ || pending_->target == target; });
-    pending_ = Job{std::move(target), std::move(text)};
+    pending_ = Job{std::move(target), std::move(data)};
     changed_.notify_all();
   }
 
@@ -79,7 +80,7 @@ class Writer {
  private:
   struct Job {
     fs::path target;
-    std::string text;
+    json data;
   };
 
   void Run() {
@@ -93,7 +94,7 @@ class Writer {
       changed_.notify_all();
       lock.unlock();
       Outcome outcome;
-      outcome.ok = WriteFileAtomic(job.target, job.text, &outcome.error);
+      outcome.ok = WriteFileAtomic(job.target, WritePrefsText(job.data), &outcome.error);
       lock.lock();
       busy_ = false;
       last_ = std::move(outcome);
@@ -272,10 +273,8 @@ void ReportWrites(Store& s) {
 void HandToWriter(Store& s) {
   const json& data = Data();
   if (s.blocked) return;
-  // Text that is not valid UTF-8 must not stop the save of everything else.
-  std::string text = data.dump(2, ' ', false, json::error_handler_t::replace);
-  text += '\n';
-  s.writer.Hand(*s.loadedFrom, std::move(text));
+  // Text that is not valid UTF-8 must not stop the save of everything else: the writer replaces it.
+  s.writer.Hand(*s.loadedFrom, data);
   s.dirty = false;
 }
 

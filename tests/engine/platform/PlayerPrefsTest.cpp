@@ -39,6 +39,31 @@ TEST_F(PlatformTest, SavedPrefsSurviveARestart) {
   EXPECT_TRUE(file["floats"].contains("SM_MusicVolume"));
 }
 
+TEST_F(PlatformTest, EveryStringReadsBackFromTheFileAsItWasSet) {
+  struct Case {
+    std::string set;
+    std::string read;  // what a JSON reader finds in the file
+  };
+  const Case cases[] = {
+      {R"({"Gold":777,"name":"Pike \"the big\""})", R"({"Gold":777,"name":"Pike \"the big\""})"},
+      {std::string("tab\tnew\nline\rcr\bbs\fff\x01\x1f\x7f", 25), std::string("tab\tnew\nline\rcr\bbs\fff\x01\x1f\x7f", 25)},
+      {std::string("nul\0inside", 11), std::string("nul\0inside", 11)},
+      {kRussianText + " \xF0\x9F\x90\x9F", kRussianText + " \xF0\x9F\x90\x9F"},
+      {"bad \xff byte", "bad \xEF\xBF\xBD byte"},
+      {"cut \xD0", "cut \xEF\xBF\xBD"},
+      {"surrogate \xED\xA0\x80.", "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD."},
+      {"overlong \xC0\xAF", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    PlayerPrefs::SetString(c.set, c.set);
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    const json file = json::parse(*ReadFile(dataDir() / "prefs.json"));
+    ASSERT_TRUE(file["strings"].contains(c.read));
+    EXPECT_EQ(file["strings"][c.read], c.read);
+  }
+}
+
 TEST_F(PlatformTest, UnsavedPrefsAreLostAtARestart) {
   PlayerPrefs::SetInt("kept", 1);
   PlayerPrefs::Save();

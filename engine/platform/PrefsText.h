@@ -30,3 +30,11 @@ struct PrefsReadResult {
 inline constexpr std::size_t kPrefsMaxDepth = 64;
 
 PrefsReadResult ReadPrefsText(std::string_view text);
+
+/// The store's text as prefs.json holds it: members in key order, two spaces an indent, text as UTF-8
+/// with any invalid byte written as U+FFFD. Written by hand because the store's strings hold the whole
+/// profile, and a change must not spend the frame escaping it byte by byte.
+std::string WritePrefsText(const nlohmann::json& data);
+
+/// Appends text as a JSON string, quotes included.
+void AppendJsonString(std::string& out, std::string_view text);
