@@ -109,8 +109,9 @@ int RunGame(const AppOptions& o) {
 
   if (window) {
     const int code = window->Run(engine, o);
-    if (!PlayerPrefs::Flush()) return kExitNotSaved;
-    return code;
+    const bool saved = PlayerPrefs::Flush();
+    if (code != 0) return code;
+    return saved ? 0 : kExitNotSaved;
   }
 
   long frame = 0;

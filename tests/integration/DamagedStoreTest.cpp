@@ -345,6 +345,12 @@ TEST(DamagedStore, KillsAtRandomMomentsNeverTearTheStoreNorTakeCountersBack) {
     int status = 0;
     ::waitpid(pid, &status, 0);
 
+    // Only the write the kill cut short may have left a temporary; the start after it clears that one.
+    int temporaries = 0;
+    for (const auto& e : fs::directory_iterator(d.path))
+      temporaries += e.path().filename().string().rfind(".prefs.json.tmp-", 0) == 0;
+    EXPECT_LE(temporaries, 1) << "kill " << kill;
+
     const fs::path file = d.path / "prefs.json";
     if (!fs::exists(file)) {
       EXPECT_EQ(sessions, 0) << "the store vanished after kill " << kill;
