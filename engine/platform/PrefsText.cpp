@@ -1,12 +1,10 @@
 #include "engine/platform/PrefsText.h"
 
-#include <charconv>
-#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "engine/core/JsonDepth.h"
+#include "engine/core/JsonText.h"
 
 using nlohmann::json;
 
@@ -199,75 +197,9 @@ PrefsReadResult ReadPrefsText(std::string_view text) {
 
 namespace {
 
-// Length of the valid UTF-8 sequence that starts at text[i], or 0 when it is not one (overlong forms,
-// surrogates and code points past U+10FFFF included).
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char c = byte(i);
-  std::size_t n = 0;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) lo = 0xA0;
-    if (c == 0xED) hi = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) lo = 0x90;
-    if (c == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + n > text.size()) return 0;
-  if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
-  for (std::size_t k = 2; k < n; ++k)
-    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-  return n;
-}
-
 void Indent(std::string& out, int depth) { out.append(static_cast<std::size_t>(depth) * 2, ' '); }
 
 }  // namespace
-
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  std::size_t run = 0;  // start of the bytes not yet copied
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
-      ++i;
-      continue;
-    }
-    if (c >= 0x80) {
-      if (const std::size_t n = Utf8Length(text, i)) {
-        i += n;
-        continue;
-      }
-    }
-    out.append(text.substr(run, i - run));
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char code[8];
-          std::snprintf(code, sizeof code, "\\u%04x", c);
-          out += code;
-        } else {
-          out += "\xEF\xBF\xBD";
-        }
-    }
-    run = ++i;
-  }
-  out.append(text.substr(run));
-  out += '"';
-}
 
 std::string WritePrefsText(const json& data) {
   std::size_t size = 64;
@@ -286,7 +218,7 @@ std::string WritePrefsText(const json& data) {
     out += ": ";
     const bool section = name == "ints" || name == "floats" || name == "strings";
     if (!section || !members.is_object()) {
-      out += members.dump(-1, ' ', false, json::error_handler_t::replace);
+      out += DumpJson(members);
       continue;
     }
     if (members.empty()) {

@@ -35,6 +35,3 @@ PrefsReadResult ReadPrefsText(std::string_view text);
 /// with any invalid byte written as U+FFFD. Written by hand because the store's strings hold the whole
 /// profile, and a change must not spend the frame escaping it byte by byte.
 std::string WritePrefsText(const nlohmann::json& data);
-
-/// Appends text as a JSON string, quotes included.
-void AppendJsonString(std::string& out, std::string_view text);

@@ -321,29 +321,53 @@ TEST(DamagedStore, HostileCommandLinesAreRefusedOrCutShort) {
   EXPECT_FALSE(fs::exists(d.path / "home"));
 }
 
+namespace {
+pid_t StartGame(const std::string& dataDir) {
+  // Without a frame count the game plays on until it is stopped.
+  std::vector<std::string> args = {LD_GAME_BINARY, "--headless", "--data-dir", dataDir};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
+}
+
+void Kill(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+}
+}  // namespace
+
 TEST(DamagedStore, KillsAtRandomMomentsNeverTearTheStoreNorTakeCountersBack) {
   TempDir d;
+  const fs::path file = d.path / "prefs.json";
+  // How long this machine, under its present load, takes from the start to the first save: the kills
+  // then fall before, during and after the saves of the start-up.
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t first = StartGame(d.path.string());
+  ASSERT_GT(first, 0);
+  while (!fs::exists(file) && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  const auto firstSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  Kill(first);
+  ASSERT_TRUE(fs::exists(file));
+
   std::mt19937 random(20261230);
   long sessions = 0;
   long experience = 0;
-  const std::string dataDir = d.path.string();
   for (int kill = 0; kill < 40; ++kill) {
-    // Without a frame count the game plays on until it is stopped; start-up saves within a few milliseconds.
-    std::vector<std::string> args = {LD_GAME_BINARY, "--headless", "--data-dir", dataDir};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 25000)(random)));
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    const pid_t pid = StartGame(d.path.string());
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(
+        std::uniform_int_distribution<long>(0, 2 * static_cast<long>(firstSave.count()))(random)));
+    Kill(pid);
 
     // Only the write the kill cut short may have left a temporary; the start after it clears that one.
     int temporaries = 0;
@@ -351,11 +375,6 @@ TEST(DamagedStore, KillsAtRandomMomentsNeverTearTheStoreNorTakeCountersBack) {
       temporaries += e.path().filename().string().rfind(".prefs.json.tmp-", 0) == 0;
     EXPECT_LE(temporaries, 1) << "kill " << kill;
 
-    const fs::path file = d.path / "prefs.json";
-    if (!fs::exists(file)) {
-      EXPECT_EQ(sessions, 0) << "the store vanished after kill " << kill;
-      continue;
-    }
     const auto prefs = ordered_json::parse(Read(file), nullptr, false);
     ASSERT_FALSE(prefs.is_discarded()) << "torn store after kill " << kill;
     if (!prefs["strings"].contains(kProfileKey)) continue;
@@ -366,5 +385,6 @@ TEST(DamagedStore, KillsAtRandomMomentsNeverTearTheStoreNorTakeCountersBack) {
     experience = profile["Experience"];
   }
   EXPECT_TRUE(AsideCopies(d.path).empty());
-  EXPECT_GT(sessions, 0);
+  // Some kills came after a start had saved: the loop tried the store, not only the start of the program.
+  EXPECT_GT(sessions, 1);
 }
