@@ -51,15 +51,12 @@ fs::path WithoutTrailingSeparator(fs::path p) {
 
 namespace {
 
-std::string WriteError(const fs::path& path, std::string_view what, int error) {
-  return fmt::format("Files: could not write {} ({}: {})", path.string(), what, std::strerror(error));
-}
-
-bool Fail(std::string* error, std::string message) {
+// The reason goes to the caller's text when it asked for one, else to an error line.
+bool Fail(std::string* error, const fs::path& path, std::string_view what, int code) {
   if (error) {
-    *error = std::move(message);
+    *error = fmt::format("{} {}: {}", what, path.string(), std::strerror(code));
   } else {
-    Debug::LogError(message);
+    Debug::LogError(fmt::format("Files: could not write {} ({}: {})", path.string(), what, std::strerror(code)));
   }
   return false;
 }
@@ -97,22 +94,22 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents, std::strin
       dir / fmt::format("{}{}-{}", TemporaryPrefix(target), static_cast<long>(::getpid()), counter++);
 
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(error, WriteError(path, "create", errno));
+  if (fd < 0) return Fail(error, path, "create", errno);
   if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
     int e = errno;
     ::close(fd);
     ::unlink(temp.c_str());
-    return Fail(error, WriteError(path, "write", e));
+    return Fail(error, path, "write", e);
   }
   if (::close(fd) != 0) {
     int e = errno;
     ::unlink(temp.c_str());
-    return Fail(error, WriteError(path, "close", e));
+    return Fail(error, path, "close", e);
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     int e = errno;
     ::unlink(temp.c_str());
-    return Fail(error, WriteError(path, "rename", e));
+    return Fail(error, path, "rename", e);
   }
   SyncFolder(dir);
   return true;
@@ -120,17 +117,17 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents, std::strin
 
 bool WriteNewFile(const fs::path& path, std::string_view contents, std::string* error) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(error, WriteError(path, "create", errno));
+  if (fd < 0) return Fail(error, path, "create", errno);
   if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
     int e = errno;
     ::close(fd);
     ::unlink(path.c_str());
-    return Fail(error, WriteError(path, "write", e));
+    return Fail(error, path, "write", e);
   }
   if (::close(fd) != 0) {
     int e = errno;
     ::unlink(path.c_str());
-    return Fail(error, WriteError(path, "close", e));
+    return Fail(error, path, "close", e);
   }
   SyncFolder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
   return true;

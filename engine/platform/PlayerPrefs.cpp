@@ -266,7 +266,7 @@ void ReportWrites(Store& s) {
     s.failureReported = false;
   } else if (!s.failureReported) {
     s.failureReported = true;
-    Debug::LogError(fmt::format("PlayerPrefs: could not save prefs.json: {}", last.error));
+    Debug::LogError(fmt::format("PlayerPrefs: could not save prefs.json ({})", last.error));
   }
 }
 
