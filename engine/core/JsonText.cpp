@@ -84,6 +84,9 @@ int Utf8Sequence(std::string_view text, std::size_t i) {
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
+  // Texts that hold JSON themselves escape about one byte in six; growing once is cheaper than doubling.
+  if (out.capacity() < out.size() + text.size() + 2)
+    out.reserve(std::max(out.size() + text.size() + text.size() / 4 + 2, 2 * out.capacity()));
   out += '"';
   std::size_t run = 0;  // start of the bytes not yet copied
   for (std::size_t i = 0; i < text.size();) {
@@ -103,8 +106,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
     }
     out.append(text.substr(run, i - run));
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
+      case '"':
+      case '\\':
+        out += '\\';
+        out += static_cast<char>(c);
+        break;
       case '\b': out += "\\b"; break;
       case '\f': out += "\\f"; break;
       case '\n': out += "\\n"; break;

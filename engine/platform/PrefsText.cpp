@@ -142,6 +142,8 @@ PrefsReadResult ReadPrefsText(std::string_view text) {
   std::string badIn[3];
 
   Scanner s{text};
+  // A byte-order mark, as some editors put before the text, is no damage.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") s.pos = 3;
   bool shapeOk = Members(s, [&](const Member& top) {
     const std::optional<std::string> topKey = Key(top.key);
     int section = -1;

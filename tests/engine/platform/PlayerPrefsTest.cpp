@@ -313,6 +313,12 @@ TEST_F(PlatformTest, AFileWithSomeSectionsMissingIsNotDamaged) {
   EXPECT_EQ(PlayerPrefs::GetInt("GraphicsSet"), 2);
   EXPECT_TRUE(log.entries().empty());
   EXPECT_FALSE(fs::exists(dataDir() / "prefs.json.bad"));
+
+  // Nor is the byte-order mark that an editor may have put before the text.
+  Write(dataDir() / "prefs.json", "\xEF\xBB\xBF{\"ints\": {\"Gold\": 777}}");
+  PlayerPrefs::ResetForTests();
+  EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 777);
+  EXPECT_TRUE(log.entries().empty());
 }
 
 TEST_F(PlatformTest, PrefsFollowTheDataFolder) {
