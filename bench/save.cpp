@@ -44,8 +44,8 @@ void BM_FrameCostOfACatchIntoThePocket(benchmark::State& state) {
   const EquipmentType kinds[] = {EquipmentType::Mask1, EquipmentType::Arrow1, EquipmentType::Speargun1};
   for (int i = 0; es->person && i < state.range(0); ++i)
     loader->CreateEquipment(*loader->FindRecord(kinds[i % 3]), false, es->person->virtualGO->transform(), false);
-  GameObject* fishNode =
-      loader->CreateEquipment(*loader->FindRecord(EquipmentType::Carp), false, es->scene->virtualGO->transform(), false);
+  GameObject* fishNode = loader->CreateEquipment(*loader->FindRecord(EquipmentType::Carp), false,
+                                                 es->scene->virtualGO->transform(), false);
   const PassportPtr fish = fishNode->GetComponent<Equipment>()->equipment;
   es->saverEquipment->SaveEquipmentFromScene();
   EquipmentControllerExtensions* inventory = es->equipmentControllerExt.get();

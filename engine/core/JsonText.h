@@ -1,11 +1,10 @@
 #pragma once
 #include <charconv>
 #include <cstddef>
-#include <string>
-#include <vector>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 /// How deep the arrays and objects of a JSON text nest (0 for a scalar), read without building
 /// anything and without recursion, so that any length of text is safe to ask about. Brackets inside
@@ -33,20 +32,29 @@ template <class Json>
 void AppendScalar(std::string& out, const Json& v) {
   using nlohmann::detail::value_t;
   switch (v.type()) {
-    case value_t::string: AppendJsonString(out, v.template get_ref<const typename Json::string_t&>()); break;
-    case value_t::boolean: out += v.template get<bool>() ? "true" : "false"; break;
+    case value_t::string:
+      AppendJsonString(out, v.template get_ref<const typename Json::string_t&>());
+      break;
+    case value_t::boolean:
+      out += v.template get<bool>() ? "true" : "false";
+      break;
     case value_t::number_integer:
     case value_t::number_unsigned: {
       char digits[24];
-      const auto r = v.is_number_unsigned()
-                         ? std::to_chars(digits, digits + sizeof digits, v.template get<typename Json::number_unsigned_t>())
-                         : std::to_chars(digits, digits + sizeof digits, v.template get<typename Json::number_integer_t>());
+      const auto r =
+          v.is_number_unsigned()
+              ? std::to_chars(digits, digits + sizeof digits, v.template get<typename Json::number_unsigned_t>())
+              : std::to_chars(digits, digits + sizeof digits, v.template get<typename Json::number_integer_t>());
       out.append(digits, r.ptr);
       break;
     }
     // Floats keep the library's own shortest form; they are few and short.
-    case value_t::number_float: out += v.dump(); break;
-    default: out += "null"; break;
+    case value_t::number_float:
+      out += v.dump();
+      break;
+    default:
+      out += "null";
+      break;
   }
 }
 }  // namespace json_text_detail

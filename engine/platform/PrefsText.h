@@ -1,9 +1,8 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 /// Reads the text of prefs.json entry by entry, so that one value the store cannot take costs only
 /// that value: the rest of the store is kept, and the bad entry's own bytes are handed back to be

@@ -1,8 +1,7 @@
 // The game binary against a damaged or hostile preference store: what happens to the player's file,
 // their gold and their items, and what the game says and returns.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -15,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <set>
@@ -22,8 +22,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
@@ -72,7 +70,7 @@ struct GameRun {
 /// Runs the game headless for some frames; as a plain user when asked (tests run as root here, and root
 /// reads any file).
 GameRun RunGame(const std::string& dataDirArgument, const std::string& extra = "", bool asPlainUser = false,
-            const std::string& shellPrefix = "") {
+                const std::string& shellPrefix = "") {
   TempDir logDir;
   const fs::path log = logDir.path / "run.log";
   const std::string user = asPlainUser && Root() ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
@@ -107,8 +105,8 @@ std::optional<Player> PlayerIn(const std::string& prefsText) {
   Player p;
   p.gold = profile["Gold"];
   p.experience = profile["Experience"];
-  for (const auto& row : ordered_json::parse(profile["PlayersData"].get<std::string>())["objects"])
-    p.items.insert(row["id"].get<std::string>());
+  const auto owned = ordered_json::parse(profile["PlayersData"].get<std::string>());
+  for (const auto& row : owned["objects"]) p.items.insert(row["id"].get<std::string>());
   return p;
 }
 
@@ -182,8 +180,8 @@ TEST(DamagedStore, TheOriginalTheGoldAndTheItemsAfterEachDamage) {
        [](const fs::path& d) {
          fs::create_directories(d / "analytics");
          fs::permissions(d / "analytics", fs::perms::all);
-         fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
+         fs::permissions(
+             d, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
        },
        true, kExitNotSaved, Original::Untouched, "", "", "could not save prefs.json", ""},
       // A file-size limit fails the write half-way as a full disk does; the ignored signal stays ignored
@@ -202,8 +200,8 @@ TEST(DamagedStore, TheOriginalTheGoldAndTheItemsAfterEachDamage) {
        Original::BadPartAside, "{\n  \"future\": " + deep + "\n}\n", "future", "bad entries of prefs.json", ""},
       {"second damage", StoreWith("ints", R"("Graphics": "2")"),
        [&](const fs::path& d) { Write(d / "prefs.json.bad-20260101-000000-000", earlierCopy); }, false, 0,
-       Original::BadPartAside, "{\n  \"ints\": {\"Graphics\": \"2\"}\n}\n", "Graphics",
-       "bad entries of prefs.json", ""},
+       Original::BadPartAside, "{\n  \"ints\": {\"Graphics\": \"2\"}\n}\n", "Graphics", "bad entries of prefs.json",
+       ""},
       {"symbolic link", "",
        [](const fs::path& d) {
          fs::create_directories(d / "cloud");
@@ -212,8 +210,8 @@ TEST(DamagedStore, TheOriginalTheGoldAndTheItemsAfterEachDamage) {
        },
        false, 0, Original::ThroughTheLink, "", "", "", ""},
       {"temporaries of a killed save", SeasonedStore(),
-       [](const fs::path& d) { Write(d / ".prefs.json.tmp-4242-7", R"({"ints": {"Gol)"); }, false, 0,
-       Original::Updated, "", "", "", ""},
+       [](const fs::path& d) { Write(d / ".prefs.json.tmp-4242-7", R"({"ints": {"Gol)"); }, false, 0, Original::Updated,
+       "", "", "", ""},
   };
 
   for (const Case& c : cases) {
@@ -303,10 +301,9 @@ TEST(DamagedStore, HostileCommandLinesAreRefusedOrCutShort) {
   const Line lines[] = {
       {"empty data folder", "''", "", 2, "--data-dir needs a folder"},
       {"endless script", data, "--input-script /dev/zero", 0, "larger than 1048576 bytes"},
-      {"script that is a folder", data, "--input-script " + Quote((d.path / "a-folder").string()), 0,
-       "Is a directory"},
-      {"tap on the last frame there is", data, "--input-script " + Quote((d.path / "tap-at-the-end.txt").string()),
-       0, "line 1: a tap needs a frame after its own"},
+      {"script that is a folder", data, "--input-script " + Quote((d.path / "a-folder").string()), 0, "Is a directory"},
+      {"tap on the last frame there is", data, "--input-script " + Quote((d.path / "tap-at-the-end.txt").string()), 0,
+       "line 1: a tap needs a frame after its own"},
       {"100,000-character language", data, "--lang " + longLang, 0, "Unknown language code 'xxxx"},
   };
   for (const Line& l : lines) {
@@ -355,7 +352,8 @@ TEST(DamagedStore, KillsAtRandomMomentsNeverTearTheStoreNorTakeCountersBack) {
   ASSERT_GT(first, 0);
   while (!fs::exists(file) && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
     std::this_thread::sleep_for(std::chrono::microseconds(200));
-  const auto firstSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  const auto firstSave =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   Kill(first);
   ASSERT_TRUE(fs::exists(file));
 

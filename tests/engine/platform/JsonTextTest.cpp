@@ -1,11 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
 
@@ -46,13 +45,14 @@ TEST(JsonText, WritesWhatTheLibraryWritesForEveryKindOfValue) {
 TEST(JsonText, EscapesAndMendsStringsAsTheLibraryDoes) {
   // Random bytes drawn mostly from the ranges where UTF-8 goes wrong: controls, quotes, lead bytes of
   // every length, continuation bytes and the bytes that are never valid.
-  const unsigned char pool[] = {0x00, 0x01, 0x08, 0x09, 0x0a, 0x0c, 0x0d, 0x1f, 0x20, '"',  '\\', 'a',
-                                0x7f, 0x80, 0x8f, 0x90, 0x9f, 0xa0, 0xbf, 0xc0, 0xc1, 0xc2, 0xdf, 0xe0,
-                                0xe1, 0xed, 0xee, 0xef, 0xf0, 0xf1, 0xf4, 0xf5, 0xff};
+  const unsigned char pool[] = {0x00, 0x01, 0x08, 0x09, 0x0a, 0x0c, 0x0d, 0x1f, 0x20, '"',  '\\',
+                                'a',  0x7f, 0x80, 0x8f, 0x90, 0x9f, 0xa0, 0xbf, 0xc0, 0xc1, 0xc2,
+                                0xdf, 0xe0, 0xe1, 0xed, 0xee, 0xef, 0xf0, 0xf1, 0xf4, 0xf5, 0xff};
   std::mt19937 random(7);
   for (int round = 0; round < 20000; ++round) {
     std::string text(std::uniform_int_distribution<std::size_t>(0, 12)(random), '\0');
-    for (char& c : text) c = static_cast<char>(pool[std::uniform_int_distribution<std::size_t>(0, sizeof pool - 1)(random)]);
+    for (char& c : text)
+      c = static_cast<char>(pool[std::uniform_int_distribution<std::size_t>(0, sizeof pool - 1)(random)]);
     std::string written;
     AppendJsonString(written, text);
     std::string hex;
