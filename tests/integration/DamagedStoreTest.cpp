@@ -83,6 +83,17 @@ GameRun RunGame(const std::string& dataDirArgument, const std::string& extra = "
   return run;
 }
 
+// The plain user must reach the program and its assets; a build in a folder only root may enter
+// cannot show the case.
+bool PlainUserCanPlay() {
+  if (!Root()) return true;
+  const std::string check = "setpriv --reuid=65534 --regid=65534 --clear-groups sh -c " +
+                            Quote("test -x \"" + std::string(LD_GAME_BINARY) + "\" && test -x \"" +
+                                  std::string(LD_ASSETS_DIR) + "\"") +
+                            " 2>/dev/null";
+  return std::system(check.c_str()) == 0;
+}
+
 int CountLines(const std::string& log, const std::string& part) {
   int n = 0;
   std::istringstream in(log);
@@ -216,8 +227,8 @@ TEST(DamagedStore, TheOriginalTheGoldAndTheItemsAfterEachDamage) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.asPlainUser && Root() && std::system("setpriv --reuid=65534 --regid=65534 --clear-groups true") != 0) {
-      std::cout << "[  SKIPPED ] " << c.name << ": cannot run as a plain user here\n";
+    if (c.asPlainUser && !PlainUserCanPlay()) {
+      std::cout << "[  SKIPPED ] " << c.name << ": the game cannot run as a plain user here\n";
       continue;
     }
     TempDir d;
