@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 /// Checked reads of JSON numbers, for any nlohmann document type: a value of the wrong kind or
@@ -60,6 +61,84 @@ inline std::size_t NestingDepth(std::string_view text) {
     }
   }
   return deepest;
+}
+
+namespace detail {
+inline int HexValue(std::string_view s) {
+  if (s.size() < 4) return -1;
+  int v = 0;
+  for (int i = 0; i < 4; ++i) {
+    const char c = s[static_cast<std::size_t>(i)];
+    const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (d < 0) return -1;
+    v = v * 16 + d;
+  }
+  return v;
+}
+/// Length of the well-formed UTF-8 sequence at the start of `s`, or 0.
+inline std::size_t Utf8Length(std::string_view s) {
+  auto at = [&](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+  auto cont = [&](std::size_t i) { return (at(i) & 0xC0u) == 0x80u; };
+  const unsigned c = at(0);
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+    return at(1) >= lo && at(1) <= hi && cont(2) ? 3 : 0;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+    return at(1) >= lo && at(1) <= hi && cont(2) && cont(3) ? 4 : 0;
+  }
+  return 0;
+}
+}  // namespace detail
+
+/// The text with every byte that is no UTF-8 and every lone surrogate escape ("\ud800" without
+/// its pair) replaced by U+FFFD, so that one bad character costs that character, not the document;
+/// none when the text needed no mending.
+inline std::optional<std::string> MendText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool mended = false, inString = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    const std::size_t n = detail::Utf8Length(text.substr(i));
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      mended = true;
+      ++i;
+      continue;
+    }
+    if (inString && c == '\\' && i + 1 < text.size() && text[i + 1] == 'u') {
+      const int v = detail::HexValue(text.substr(i + 2));
+      const bool high = v >= 0xD800 && v <= 0xDBFF, low = v >= 0xDC00 && v <= 0xDFFF;
+      if (high && i + 7 < text.size() && text[i + 6] == '\\' && text[i + 7] == 'u') {
+        const int next = detail::HexValue(text.substr(i + 8));
+        if (next >= 0xDC00 && next <= 0xDFFF) {
+          out.append(text.substr(i, 12));
+          i += 12;
+          continue;
+        }
+      }
+      if (high || low) {
+        out += "\\ufffd";
+        mended = true;
+        i += 6;
+        continue;
+      }
+    }
+    if (inString && c == '\\' && i + 1 < text.size()) {
+      out.append(text.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    if (c == '"') inString = !inString;
+    out.append(text.substr(i, n));
+    i += n;
+  }
+  if (!mended) return std::nullopt;
+  return out;
 }
 
 }  // namespace json_read

@@ -345,7 +345,8 @@ std::string EquipmentPassport::GetDescription() const {
 
 namespace {
 ordered_json RecordMemberJson(const SpecialOffer& flags) { return OfferToJson(flags); }
-ordered_json RecordMemberJson(const Ref<GameObject>&) { return nullptr; }
+// Runtime members are never written; this only lets the field list name them in one statement.
+[[maybe_unused]] ordered_json RecordMemberJson(const Ref<GameObject>&) { return nullptr; }
 ordered_json RecordMemberJson(const std::shared_ptr<std::vector<EquipmentParams>>& keys) {
   ordered_json names = ordered_json::array();
   if (keys)
@@ -456,4 +457,13 @@ Result<std::vector<EquipmentPassport>> EquipmentPassport::ListFromJson(const jso
     records.push_back(std::move(*record));
   }
   return records;
+}
+
+Result<std::vector<EquipmentPassport>> EquipmentPassport::ListFromText(std::string_view text) {
+  // A record nests four levels at most; a deeper text is damage and must not reach the recursive
+  // parts of the JSON library.
+  if (json_read::NestingDepth(text) > 16) return Failure{"nested too deeply"};
+  const json document = json::parse(text, nullptr, false);
+  if (document.is_discarded()) return Failure{"not valid JSON"};
+  return ListFromJson(document);
 }

@@ -163,6 +163,9 @@ class EquipmentPassport {
   /// Reads one catalogue file: an array of records in array order. A bad record fails the whole
   /// file, the reason naming the record's position.
   static Result<std::vector<EquipmentPassport>> ListFromJson(const nlohmann::json& json);
+  /// Reads one catalogue file's text: JSON nested no deeper than a record needs, then
+  /// `ListFromJson`.
+  static Result<std::vector<EquipmentPassport>> ListFromText(std::string_view text);
 };
 
 /// A runtime item or a catalogue record as the item system holds it: the tree node, the registry,

@@ -9,7 +9,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guid.h"
-#include "engine/core/JsonRead.h"
 #include "engine/core/TextFormat.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
@@ -72,16 +71,7 @@ void LoaderEquipment::LoadFromResources() {
   for (const auto& file : Resources::LoadAllText("Passports")) {
     if (!EndsWith(file.path, ".json")) continue;
     found.insert(file.path);
-    if (json_read::NestingDepth(file.text) > 16) {
-      Debug::LogError(fmt::format("Catalogue file {} nests too deeply and was left out", file.path));
-      continue;
-    }
-    const nlohmann::json document = nlohmann::json::parse(file.text, nullptr, false);
-    if (document.is_discarded()) {
-      Debug::LogError(fmt::format("Catalogue file {} is not valid JSON and was left out", file.path));
-      continue;
-    }
-    auto read = EquipmentPassport::ListFromJson(document);
+    auto read = EquipmentPassport::ListFromText(file.text);
     if (!read) {
       Debug::LogError(fmt::format("Catalogue file {} was left out: {}", file.path, read.error()));
       continue;

@@ -12,7 +12,7 @@ using save_json::WriteValue;
     FIELDS(LD_WRITE_FIELD)                          \
     return j;                                       \
   }                                                 \
-  bool Record::FromJson(const SaveJson& j, Record& r) { \
+  bool Record::FromJson(const SaveReadJson& j, Record& r) { \
     bool good = true;                               \
     FIELDS(LD_READ_FIELD)                           \
     return good;                                    \
@@ -58,14 +58,19 @@ std::string PlayerInfoSave::ToJson() const {
 Result<PlayerInfoSave> PlayerInfoSave::FromJson(const std::string& text, std::vector<std::string>* badFields) {
   // The record nests three levels at most; a deeper text is damage, refused before it is parsed.
   if (json_read::NestingDepth(text) > 16) return Failure{"the profile nests too deeply"};
-  SaveJson j = SaveJson::parse(text, nullptr, false);
+  SaveReadJson j = SaveReadJson::parse(text, nullptr, false);
+  // A character that is no text (a broken byte, half a surrogate pair) costs only that character;
+  // its field counts as bad, so the original text is kept aside.
+  const std::optional<std::string> mended = j.is_discarded() ? json_read::MendText(text) : std::nullopt;
+  if (mended) j = SaveReadJson::parse(*mended, nullptr, false);
   if (j.is_discarded()) return Failure{"the profile is not valid JSON"};
   if (!j.is_object()) return Failure{"the profile is not a JSON object"};
   PlayerInfoSave r;
   std::vector<std::string> bad;
   auto field = [&](const char* name, auto& value) {
     auto it = j.find(name);
-    if (it == j.end() || !save_json::ReadValue(*it, value)) bad.emplace_back(name);
+    const bool mendedHere = mended && it != j.end() && it->dump().find("\xEF\xBF\xBD") != std::string::npos;
+    if (it == j.end() || !save_json::ReadValue(*it, value) || mendedHere) bad.emplace_back(name);
   };
 #define LD_R(type, name) field(#name, r.name);
   LD_PLAYER_INFO_SAVE_FIELDS(LD_R)

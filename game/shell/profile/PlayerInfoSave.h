@@ -30,7 +30,7 @@ struct LevelData {
   std::string Data;
   SaveJson ToJson() const;
   /// Reads the members found; false when one of them is bad (it keeps its default).
-  static bool FromJson(const SaveJson& j, LevelData& out);
+  static bool FromJson(const SaveReadJson& j, LevelData& out);
 };
 
 struct EquipmentPassSerr {
@@ -38,7 +38,7 @@ struct EquipmentPassSerr {
   EquipmentState state = EquipmentState::None;
   SaveJson ToJson() const;
   /// Reads the members found; false when one of them is bad (it keeps its default).
-  static bool FromJson(const SaveJson& j, EquipmentPassSerr& out);
+  static bool FromJson(const SaveReadJson& j, EquipmentPassSerr& out);
 };
 
 struct TutorialStepCount {
@@ -50,7 +50,7 @@ struct TutorialStepCount {
       : step(std::move(step)), count(count), isClaimed(isClaimed) {}
   SaveJson ToJson() const;
   /// Reads the members found; false when one of them is bad (it keeps its default).
-  static bool FromJson(const SaveJson& j, TutorialStepCount& out);
+  static bool FromJson(const SaveReadJson& j, TutorialStepCount& out);
 };
 
 struct LocationMoney {
@@ -64,7 +64,7 @@ struct LocationMoney {
       : location(location), spentGold(spentGold), spentPearl(spentPearl), earn(earn), duration(duration) {}
   SaveJson ToJson() const;
   /// Reads the members found; false when one of them is bad (it keeps its default).
-  static bool FromJson(const SaveJson& j, LocationMoney& out);
+  static bool FromJson(const SaveReadJson& j, LocationMoney& out);
 };
 
 struct PlayersUpgrades {
@@ -72,7 +72,7 @@ struct PlayersUpgrades {
   int paramValue = 0;
   SaveJson ToJson() const;
   /// Reads the members found; false when one of them is bad (it keeps its default).
-  static bool FromJson(const SaveJson& j, PlayersUpgrades& out);
+  static bool FromJson(const SaveReadJson& j, PlayersUpgrades& out);
 };
 
 struct EqTypeSerialized {
@@ -80,7 +80,7 @@ struct EqTypeSerialized {
   int paramValue = 0;
   SaveJson ToJson() const;
   /// Reads the members found; false when one of them is bad (it keeps its default).
-  static bool FromJson(const SaveJson& j, EqTypeSerialized& out);
+  static bool FromJson(const SaveReadJson& j, EqTypeSerialized& out);
 };
 
 // The saved profile's fields in declaration order: this order is the save format.

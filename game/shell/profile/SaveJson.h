@@ -14,6 +14,10 @@
 using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                       std::uint64_t, float>;
 
+/// The saved text as it is read: numbers as doubles, so that a number no float can hold is one bad
+/// field rather than a text that cannot be read at all.
+using SaveReadJson = nlohmann::ordered_json;
+
 /// How saved records read and write their fields: by name, and every read says whether the value
 /// was good. A member of the wrong kind or out of range keeps the field's default, the rest of the
 /// record still loads, and the caller learns which field was bad so that the original text can be
@@ -50,7 +54,7 @@ SaveJson WriteValue(const T& field) {
 /// Reads `v` into `field`. False when the value is not of the field's kind or range (the field
 /// then keeps what it had); a list keeps its good elements, a nested record its good members.
 template <class T>
-bool ReadValue(const SaveJson& v, T& field) {
+bool ReadValue(const SaveReadJson& v, T& field) {
   if constexpr (std::is_same_v<T, bool>) {
     if (!v.is_boolean()) return false;
     field = v.get<bool>();
@@ -90,7 +94,7 @@ bool ReadValue(const SaveJson& v, T& field) {
 /// Reads the member `name` of a nested record; an absent or null member keeps the default and
 /// counts as good, as records of older builds lack newer members.
 template <class T>
-bool Read(const SaveJson& obj, const char* name, T& field) {
+bool Read(const SaveReadJson& obj, const char* name, T& field) {
   auto it = obj.find(name);
   if (it == obj.end() || it->is_null()) return true;
   return ReadValue(*it, field);

@@ -365,6 +365,9 @@ TEST(ParamsTables, TableWideFailuresWriteOneLineAndKeepTheTable) {
       {R"({"paramDictionary": {"Speargun9": []}})", "Ошибка при загрузке файла SpeargunsData: 'Speargun9'"},
       {R"({"paramDictionary": {"Speargun1": null}})", "Ошибка при загрузке файла SpeargunsData: "},
       {R"({"paramDictionary": null})", "Ошибка при загрузке файла SpeargunsData: "},
+      // A value no float can hold fails the table in our own words, after the given opening.
+      {R"({"paramDictionary": {"Speargun1": [{"damage": 1e300}]}})",
+       "Ошибка при загрузке файла SpeargunsData: damage of Speargun1 is beyond the float range"},
       {"null", ""},
   };
   for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include "game/shell/profile/KeptAside.h"
 
 #include <climits>
+#include <functional>
 
 namespace {
 /// The platform layer on its own object, as the game scene has it.
@@ -67,6 +68,64 @@ TEST(PlayerInfoSave, WritesEveryFieldInDeclarationOrderAndReadsByName) {
   EXPECT_FALSE(back->LevelsData.has_value());
   EXPECT_FALSE(PlayerInfoSave::FromJson("not json"));
   EXPECT_FALSE(PlayerInfoSave::FromJson("[1,2]"));
+}
+
+TEST(PlayerInfoSave, ABadFieldNamesItselfAndKeepsWhatItCan) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> bad;
+    std::function<void(const PlayerInfoSave&)> check;
+  };
+  const std::vector<Case> cases = {
+      // A list keeps its good elements and the good members of a bad one.
+      {R"({"TutorialStepsCount":[{"step":"a","count":"x"},{"step":"b","count":2}]})", {"TutorialStepsCount"},
+       [](const PlayerInfoSave& s) {
+         ASSERT_EQ(s.TutorialStepsCount->size(), 2u);
+         EXPECT_EQ((*s.TutorialStepsCount)[0].step, "a");
+         EXPECT_EQ((*s.TutorialStepsCount)[0].count, 0);
+         EXPECT_EQ((*s.TutorialStepsCount)[1].count, 2);
+       }},
+      {R"({"isVictoryShown":[1,4294967303,2.5,3]})", {"isVictoryShown"},
+       [](const PlayerInfoSave& s) { EXPECT_EQ(*s.isVictoryShown, (std::vector<int>{1, 0, 0, 3})); }},
+      {R"({"Gold":-2147483649,"Gems":-2147483648})", {"Gold"},
+       [](const PlayerInfoSave& s) {
+         EXPECT_EQ(s.Gold, 0);
+         EXPECT_EQ(s.Gems, INT_MIN);
+       }},
+      {R"({"LocationMonies":[{"duration":1e39}],"islandStep":4294967296})", {"LocationMonies", "islandStep"},
+       [](const PlayerInfoSave& s) {
+         EXPECT_EQ((*s.LocationMonies)[0].duration, 0.0f);
+         EXPECT_EQ(s.islandStep, IslandSteps::AppearOnIsland);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    // The case's members over an otherwise complete record, so that only they can be bad.
+    SaveReadJson j = SaveReadJson::parse(PlayerInfoSave{}.ToJson());
+    const SaveReadJson members = SaveReadJson::parse(c.text);
+    for (auto it = members.begin(); it != members.end(); ++it) j[it.key()] = it.value();
+    std::vector<std::string> bad;
+    auto read = PlayerInfoSave::FromJson(j.dump(), &bad);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(bad, c.bad);
+    c.check(*read);
+  }
+
+  // Text that is no text: only the broken character is replaced, the rest of the record reads.
+  for (const std::string broken : {"Ann\xff", "Ann\\ud800", "Ann\\udc00x"}) {
+    SCOPED_TRACE(broken);
+    PlayerInfoSave s;
+    s.playerName = "NAME";
+    s.Gold = 7;
+    std::string text = s.ToJson();
+    text.replace(text.find("NAME"), 4, broken);
+    std::vector<std::string> bad;
+    auto read = PlayerInfoSave::FromJson(text, &bad);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(bad, std::vector<std::string>{"playerName"});
+    EXPECT_EQ(read->playerName.substr(0, 6), "Ann\xEF\xBF\xBD");
+    EXPECT_EQ(read->Gold, 7);
+  }
 }
 
 TEST(PlayerInfo, EventsOnlyAfterInitAndInTheirOrder) {
