@@ -179,10 +179,8 @@ void PlayerHealth::OnHelpStateChanged(HelpState state) {
 }
 
 bool PlayerHealth::DiveInProgress() const {
-  // The first lake after start-up is loaded straight by the start-up, without the dive cycle's
-  // flag; the clock's own hunting flag covers it, so that surfacing refills in that dive too.
   GameManager* gm = GameManager::Instance();
-  return (gm && gm->onHunting) || isHunting;
+  return gm && gm->onHunting;
 }
 
 void PlayerHealth::IsUpperWater(bool upper) {
