@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,11 @@ class DiverRig {
     std::vector<std::string> out;
     for (const auto& p : popups) out.push_back(p.Title());
     return out;
+  }
+
+  /// How many popups with this title were shown.
+  int CountPopups(const std::string& title) const {
+    return static_cast<int>(std::count_if(popups.begin(), popups.end(), [&](const PopUpInfo& p) { return p.Title() == title; }));
   }
 
   /// Seconds of air left.

@@ -21,10 +21,7 @@ class Oxygen : public ::testing::Test {
     rig.gm->isPaused = p;
     GameManager::onPause(p);
   }
-  int Count(const std::string& title) const {
-    const auto t = rig.PopupTitles();
-    return static_cast<int>(std::count(t.begin(), t.end(), title));
-  }
+  int Count(const std::string& title) const { return rig.CountPopups(title); }
 };
 
 TEST_F(Oxygen, TheAirRunsDownUnderWaterAndTheTankIsTheOxygenParameter) {
