@@ -9,7 +9,7 @@
 #include "game/catalogue/LoaderEquipment.h"
 #include "game/catalogue/SaverEquipment.h"
 #include "game/catalogue/scene/CatalogueScene.h"
-#include "game/shell/PlatformSDKs.h"
+#include "game/shell/platform/PlatformSDKs.h"
 
 namespace {
 

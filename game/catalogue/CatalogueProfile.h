@@ -1,6 +1,6 @@
 #pragma once
-#include "game/shell/PlatformSDKs.h"
-#include "game/shell/PlayerInfo.h"
+#include "game/shell/platform/PlatformSDKs.h"
+#include "game/shell/profile/PlayerInfo.h"
 
 /// The live profile, or none before the platform layer has loaded it.
 inline PlayerInfo* CatalogueProfile() {

@@ -8,7 +8,7 @@
 #include "game/catalogue/Equipment.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/LoaderEquipment.h"
-#include "game/shell/LocalizationManager.h"
+#include "game/shell/localization/LocalizationManager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/catalogue/EquipmentEnums.h"
+#include "game/shell/profile/EquipmentEnums.h"
 
 /// The fixed tables that say which item types belong to which category. Built in code once, before
 /// their first use, and never changed afterwards.

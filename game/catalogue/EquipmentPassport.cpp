@@ -6,7 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "game/shell/LocalizationManager.h"
+#include "game/shell/localization/LocalizationManager.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/catalogue/EquipmentEnums.h"
+#include "game/shell/profile/EquipmentEnums.h"
 
 class GameObject;
 

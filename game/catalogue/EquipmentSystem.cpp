@@ -11,7 +11,7 @@
 #include "game/catalogue/LoaderEquipment.h"
 #include "game/catalogue/PickUpLoader.h"
 #include "game/catalogue/SaverEquipment.h"
-#include "game/shell/LocalizationManager.h"
+#include "game/shell/localization/LocalizationManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/catalogue/EquipmentPassport.h"
-#include "game/shell/PlayerInfoSave.h"
+#include "game/shell/profile/PlayerInfoSave.h"
 
 /// One saved row of the owned items as read back.
 struct EquipmentPassSer {

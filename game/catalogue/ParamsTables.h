@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/catalogue/EquipmentEnums.h"
+#include "game/shell/profile/EquipmentEnums.h"
 
 /// One shipped level table: for every outer key, one row per level (level 0 first), each row
 /// mapping inner keys to numbers. "paramsData" is keyed by diver parameter with `ParamType`

@@ -6,7 +6,7 @@
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/LoaderEquipment.h"
 #include "game/catalogue/PickUpCreator.h"
-#include "game/catalogue/SceneLoader.h"
+#include "game/shell/bootstrap/SceneLoader.h"
 
 void PickUpLoader::Init(Transform* sceneNode, LoaderEquipment* loader) {
   scene = sceneNode;

@@ -4,9 +4,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "game/catalogue/EquipmentEnums.h"
+#include "game/shell/profile/EquipmentEnums.h"
 #include "game/catalogue/ParamsTables.h"
-#include "game/shell/PlayerInfo.h"
+#include "game/shell/profile/PlayerInfo.h"
 
 /// The diver's effective parameters, from the upgrade levels in "paramsData", the worn speargun's
 /// level in "SpeargunsData" and the parameters of every worn item; recomputed on every change of

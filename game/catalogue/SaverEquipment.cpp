@@ -10,7 +10,7 @@
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/LoaderEquipment.h"
 #include "game/catalogue/OwnedItemsFormat.h"
-#include "game/catalogue/SceneLoader.h"
+#include "game/shell/bootstrap/SceneLoader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/catalogue/EquipmentPassport.h"
-#include "game/shell/PlayerInfoSave.h"
+#include "game/shell/profile/PlayerInfoSave.h"
 
 class LoaderEquipment;
 class Transform;

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/diver/DiverWorld.h"
 #include "game/diver/PlayerHealth.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/bootstrap/GameManager.h"
 
 void ChangePlayerView::OnEnable() {
   huntingSub_ = DiverWorldEvents::onHunting.Subscribe([this](bool hunting) {

@@ -2,9 +2,9 @@
 
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/PlatformSDKs.h"
-#include "game/shell/UIView.h"
+#include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/platform/PlatformSDKs.h"
+#include "game/shell/views/UIView.h"
 
 void DiverInputs::MoveInput(Vector2 v) { move = v * _moveControl; }
 

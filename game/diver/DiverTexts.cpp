@@ -1,11 +1,11 @@
 #include "game/diver/DiverTexts.h"
 
-#include "game/shell/FAnalytics.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/LocalizationManager.h"
-#include "game/shell/PlatformSDKs.h"
-#include "game/shell/PopupManager.h"
-#include "game/shell/SoundManager.h"
+#include "game/shell/analytics/FAnalytics.h"
+#include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/localization/LocalizationManager.h"
+#include "game/shell/platform/PlatformSDKs.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/shell/audio/SoundManager.h"
 
 namespace DiverShell {
 

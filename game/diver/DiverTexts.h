@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/services/AnalyticsProvider.h"
-#include "game/shell/SoundsTitles.h"
+#include "game/shell/audio/SoundsTitles.h"
 
 class PlayerInfo;
 

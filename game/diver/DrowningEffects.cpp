@@ -9,7 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/bootstrap/GameManager.h"
 
 namespace {
 float Wrap180(float a) {

@@ -10,7 +10,7 @@
 #include "game/diver/DrowningEffects.h"
 #include "game/diver/PlayerHealth.h"
 #include "game/diver/ThirdPersonController.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/bootstrap/GameManager.h"
 
 void OxygenDeathController::Awake() {
   ResolveReferences();

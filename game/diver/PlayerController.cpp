@@ -16,7 +16,7 @@
 #include "game/diver/DiverTexts.h"
 #include "game/diver/Shooting.h"
 #include "game/diver/ThirdPersonController.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/bootstrap/GameManager.h"
 
 void PlayerController::OnEnable() {
   islandSub_ = DiverWorldEvents::onIsland.Subscribe([this](bool onIsland) { OnIsland(onIsland); });

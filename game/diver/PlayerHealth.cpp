@@ -18,9 +18,9 @@
 #include "game/diver/ChangePlayerView.h"
 #include "game/diver/DiverTexts.h"
 #include "game/diver/Shooting.h"
-#include "game/shell/AdsManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/PlayerInfo.h"
+#include "game/shell/ads/AdsManager.h"
+#include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/profile/PlayerInfo.h"
 
 namespace {
 PlayerParams* Params() {

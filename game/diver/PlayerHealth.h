@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/diver/DiverWorld.h"
-#include "game/shell/SoundsTitles.h"
+#include "game/shell/audio/SoundsTitles.h"
 
 class Animator;
 class Image;

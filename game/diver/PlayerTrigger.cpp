@@ -12,7 +12,7 @@
 #include "game/diver/DiverInputs.h"
 #include "game/diver/DiverTexts.h"
 #include "game/diver/PlayerController.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/bootstrap/GameManager.h"
 
 namespace {
 struct Zone {

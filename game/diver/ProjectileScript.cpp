@@ -14,8 +14,8 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Prefab.h"
 #include "game/diver/DiverTexts.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/PlayerInfo.h"
+#include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/profile/PlayerInfo.h"
 
 namespace {
 bool SoundsOn() {

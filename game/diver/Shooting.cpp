@@ -34,11 +34,11 @@
 #include "game/diver/FP_Input.h"
 #include "game/diver/PlayerController.h"
 #include "game/diver/PlayerHealth.h"
-#include "game/shell/FAnalytics.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/LeaderboardManager.h"
-#include "game/shell/PlayerInfo.h"
-#include "game/shell/PopupManager.h"
+#include "game/shell/analytics/FAnalytics.h"
+#include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/platform/LeaderboardManager.h"
+#include "game/shell/profile/PlayerInfo.h"
+#include "game/shell/popups/PopupManager.h"
 
 namespace {
 Transform* FindDeep(Transform* t, std::string_view name) {

@@ -11,8 +11,8 @@
 #include "game/diver/DiverInputs.h"
 #include "game/diver/DiverTexts.h"
 #include "game/diver/Shooting.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/PlatformSDKs.h"
+#include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/platform/PlatformSDKs.h"
 
 namespace {
 /// An angle brought into -180..180.

@@ -9,9 +9,9 @@
 #include "game/diver/DiverInputs.h"
 #include "game/diver/DiverTexts.h"
 #include "game/diver/PlayerTrigger.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/PlatformSDKs.h"
-#include "game/shell/UIView.h"
+#include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/platform/PlatformSDKs.h"
+#include "game/shell/views/UIView.h"
 
 void TouchKitInputAdapter::Awake() {
   if (!diverInputs) diverInputs = GetComponent<DiverInputs>();

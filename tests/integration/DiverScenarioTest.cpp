@@ -24,7 +24,7 @@
 #include "engine/core/Time.h"
 #include "game/diver/PlayerController.h"
 #include "game/diver/Shooting.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/bootstrap/GameManager.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "game/catalogue/PickUpLoader.h"
 #include "game/catalogue/PlayerParams.h"
 #include "game/catalogue/SaverEquipment.h"
-#include "game/catalogue/SceneLoader.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/PopupManager.h"
+#include "game/shell/bootstrap/SceneLoader.h"
+#include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/popups/PopupManager.h"
 
 CatalogueSceneObjects InstallCatalogue(GameObject* root, GameManager* gm) {
   CatalogueSceneObjects out;

@@ -11,7 +11,7 @@
 #include "game/diver/PlayerHealth.h"
 #include "game/diver/Shooting.h"
 #include "game/diver/ThirdPersonController.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/bootstrap/GameManager.h"
 
 void DiveStandIn::OnEnable() {
   subs_ += PlayerHealth::PlayerDeath.Subscribe([this] { BackToTheBoat(); });

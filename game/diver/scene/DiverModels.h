@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "game/catalogue/EquipmentEnums.h"
+#include "game/shell/profile/EquipmentEnums.h"
 
 class GameObject;
 class Material;

@@ -40,7 +40,7 @@
 #include "game/diver/scene/DiverAnimation.h"
 #include "game/diver/scene/DiverHud.h"
 #include "game/diver/scene/DiverModels.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/bootstrap/GameManager.h"
 
 namespace {
 const Color kUnderwaterFog{0, 0.619f, 0.78f, 1};

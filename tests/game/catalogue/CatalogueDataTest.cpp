@@ -8,7 +8,7 @@
 
 #include "ShippedCatalogue.h"
 #include "engine/core/Debug.h"
-#include "game/catalogue/EquipmentEnums.h"
+#include "game/shell/profile/EquipmentEnums.h"
 #include "game/catalogue/EquipmentPassport.h"
 #include "game/catalogue/ParamsTables.h"
 

@@ -16,7 +16,7 @@
 #include "game/catalogue/OwnedItemsFormat.h"
 #include "game/catalogue/SaverEquipment.h"
 #include "game/catalogue/scene/CatalogueScene.h"
-#include "game/shell/PlatformSDKs.h"
+#include "game/shell/platform/PlatformSDKs.h"
 
 /// A small catalogue whose numbers the tests can see: containers with little room, a stacking arrow,
 /// pieces of gear with known parameters, a fish, a level box and a rival.

@@ -10,7 +10,7 @@
 #include "game/catalogue/EnvObjectManager.h"
 #include "game/catalogue/PickUpCreator.h"
 #include "game/catalogue/PickUpLoader.h"
-#include "game/catalogue/SceneLoader.h"
+#include "game/shell/bootstrap/SceneLoader.h"
 
 namespace {
 

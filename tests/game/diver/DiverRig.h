@@ -17,10 +17,10 @@
 #include "game/diver/DiverWorld.h"
 #include "game/diver/PlayerHealth.h"
 #include "game/diver/Shooting.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/LocalizationManager.h"
-#include "game/shell/PopUpBase.h"
-#include "game/shell/PopupManager.h"
+#include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/localization/LocalizationManager.h"
+#include "game/shell/popups/PopUpBase.h"
+#include "game/shell/popups/PopupManager.h"
 
 /// A popup view that notes every request it is shown and closes at once.
 class RecordingPopup : public PopUpBase {

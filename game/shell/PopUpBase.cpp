@@ -1,7 +1,0 @@
-#include "game/shell/PopUpBase.h"
-
-#include "engine/anim/Animator.h"
-
-void PopUpBase::Animate(const std::string& state) {
-  if (animator) animator->Play(state);
-}

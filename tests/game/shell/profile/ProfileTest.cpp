@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/Engine.h"
+#include "engine/testing/TestEngine.h"
+#include "game/shell/localization/LocalizationManager.h"
+#include "game/shell/platform/PlatformSDKs.h"
+
+namespace {
+/// The platform layer on its own object, as the game scene has it.
+PlatformSDKs* MakePlatform() { return GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>(); }
+
+SaveJson Stored() {
+  return SaveJson::parse(PlayerPrefs::GetString(PlatformSDKs::PlayerDataKey(), "{}"));
+}
+}  // namespace
+
+TEST(PlayerInfoSave, WritesEveryFieldInDeclarationOrderAndReadsByName) {
+  PlayerInfoSave s;
+  s.Gold = 7;
+  s.PlayersUpgrades = std::vector<PlayersUpgrades>{{EquipmentParams::speed, 3}};
+  const std::string json = s.ToJson();
+
+  // Every nested record survives a round trip.
+  PlayerInfoSave full = s;
+  full.LevelsData = std::vector<LevelData>{{SceneNames::Level2, "items"}};
+  full.EquipmentPassSerrs = std::vector<EquipmentPassSerr>{{EquipmentType::Fins1, EquipmentState::PutOn}};
+  full.TutorialStepsCount = std::vector<TutorialStepCount>{{"catch", 3, true}};
+  full.LocationMonies = std::vector<LocationMoney>{{2, 10, 1, 40, 12.5f}};
+  full.SpeargunLevel = std::vector<EqTypeSerialized>{{EquipmentType::Speargun2, 4}};
+  full.PickUpList = std::vector<SceneNames>{SceneNames::Map};
+  const std::string fullJson = full.ToJson();
+  ASSERT_TRUE(PlayerInfoSave::FromJson(fullJson));
+  EXPECT_EQ(PlayerInfoSave::FromJson(fullJson)->ToJson(), fullJson);
+  EXPECT_EQ(json.find(' '), std::string::npos);
+  const auto obj = SaveJson::parse(json);
+  std::vector<std::string> keys;
+  for (auto it = obj.begin(); it != obj.end(); ++it) keys.push_back(it.key());
+  // The save format: older builds' records and this order must stay readable both ways.
+  const std::vector<std::string> format = {
+      "playerName", "SessionCount", "Gold", "Crystals", "Pearls", "Gems", "Experience", "victoryCnt", "spinCnt",
+      "ads", "DeathCount", "SkipAds", "isNotFirstStart", "RenewPassStruct", "NoAdsDateTime", "PlayersRating",
+      "isPickUpLoaded", "LevelsData", "EquipmentPassSerrs", "PlayersData", "PickUpList", "SourceLocation",
+      "LastCompleteLevel", "isHelpArmFightPressed", "FishesKilled", "msgFishToFar", "SFX", "WinCount", "LoseCount",
+      "RewardedBannerCnt", "CurrentLevelCycle", "FAnalyticsCnt", "Lake", "Graphics", "FadeTutorial",
+      "TutorialCompleted", "FreeOxygenUpgradeGranted", "isCameraDiscoverShown", "isVictoryShown",
+      "LocationMilestonesClaimed", "TutorialStepCurrent", "TutorialStepsList", "TutorialStepsCount",
+      "LocationMonies", "PlayersUpgrades", "FishesKilledType", "SpeargunLevel", "BuyProduct", "islandStep"};
+  EXPECT_EQ(keys, format);
+  SaveJson reversed = SaveJson::object();
+  for (auto it = format.rbegin(); it != format.rend(); ++it) reversed[*it] = obj[*it];
+  const auto rewritten = SaveJson::parse(PlayerInfoSave::FromJson(reversed.dump())->ToJson());
+  EXPECT_EQ(rewritten, obj);  // members compare in order
+  EXPECT_EQ(obj["LevelsData"], SaveJson::array());  // absent lists are written as []
+  EXPECT_EQ(obj["PlayersUpgrades"][0]["paramKey"], 2);
+
+  // Another order, an unknown member, a missing member and a wrong type: read by name, defaults kept.
+  auto back = PlayerInfoSave::FromJson(R"({"Gems":5,"zzz":1,"Gold":"lots","SFX":true,"isVictoryShown":[3,4]})");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Gems, 5);
+  EXPECT_EQ(back->Gold, 0);
+  EXPECT_TRUE(back->SFX);
+  EXPECT_EQ(*back->isVictoryShown, (std::vector<int>{3, 4}));
+  EXPECT_FALSE(back->LevelsData.has_value());
+  EXPECT_FALSE(PlayerInfoSave::FromJson("not json"));
+  EXPECT_FALSE(PlayerInfoSave::FromJson("[1,2]"));
+}
+
+TEST(PlayerInfo, EventsOnlyAfterInitAndInTheirOrder) {
+  std::vector<std::string> order;
+  Subscription a = PlayerInfo::OnDataChanged.Subscribe([&] { order.push_back("data"); });
+  Subscription b = PlayerInfo::OnMoneyChanged.Subscribe([&] { order.push_back("money"); });
+  Subscription c = PlayerInfo::OnExperienceChanged.Subscribe([&] { order.push_back("exp"); });
+  PlayerInfo p;
+  p.SetGold(5);
+  EXPECT_EQ(p.Gold(), 5);
+  EXPECT_TRUE(order.empty());
+  p.isInit = true;
+  p.SetGold(6);
+  p.SetExperience(10);
+  EXPECT_EQ(order, (std::vector<std::string>{"data", "money", "exp", "data"}));
+}
+
+TEST(PlayerInfo, UserLevelThresholds) {
+  struct Case {
+    int exp, level;
+    float got, missing;
+  };
+  const Case cases[] = {{0, 1, 0, 1200},          {1199, 1, 1199, 1},     {1200, 2, 0, 4800},
+                        {5000000, 11, 0, 5000000}, {9999999, 11, 4999999, 1}, {10000000, 15, 0, 0},
+                        {-5, 0, -5, 5}};  // a damaged record: below the first threshold
+  PlayerInfo p;
+  for (const auto& c : cases) {
+    int level;
+    float got, missing;
+    p.DetectUserLevelByExp(c.exp, level, got, missing);
+    EXPECT_EQ(level, c.level) << c.exp;
+    EXPECT_FLOAT_EQ(got, c.got) << c.exp;
+    EXPECT_FLOAT_EQ(missing, c.missing) << c.exp;
+  }
+}
+
+TEST(PlayerInfo, DictionaryViewsKeepChangesOnlyWhenWrittenBack) {
+  PlayerInfo p;
+  p.isInit = true;
+  int saves = 0;
+  Subscription s = PlayerInfo::OnDataChanged.Subscribe([&] { ++saves; });
+  auto& levels = p.ParamLevel();
+  levels[EquipmentParams::oxygen] = 2;
+  EXPECT_EQ(p.ParamLevel().Count(), 0);  // a read in between discards the change
+  auto& again = p.ParamLevel();
+  again[EquipmentParams::oxygen] = 2;
+  p.SetParamLevel(again);
+  EXPECT_EQ(*p.ParamLevel().Find(EquipmentParams::oxygen), 2);
+
+  p.ClaimLocationMilestone(0, 3);
+  p.ClaimLocationMilestone(0, 3);
+  EXPECT_EQ(p.LocationMilestonesClaimed(), (std::vector<std::string>{"0:3"}));
+  EXPECT_EQ(saves, 2);
+
+  // Reading an absent list creates it without an event.
+  PlayerInfo fresh;
+  fresh.isInit = true;
+  EXPECT_TRUE(fresh.TutorialStepsList().empty());
+  EXPECT_TRUE(fresh.playerInfoSave.TutorialStepsList.has_value());
+  EXPECT_EQ(saves, 2);
+}
+
+TEST(PlayerInfo, PlayerParametersInFixedOrder) {
+  PlayerInfo p;
+  p.playerInfoSave.Gold = 20;
+  p.playerInfoSave.SpeargunLevel = std::vector<EqTypeSerialized>{{EquipmentType::Speargun2, 3}};
+  p.playerInfoSave.PlayersUpgrades = std::vector<PlayersUpgrades>{{EquipmentParams::shootingLenght, 1}};
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : p.GetPlayerParameters()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"FishesKilled", "UserLevel", "Gold", "Gems", "Pearls", "Experience",
+                                            "CurrentLevelCycle", "SessionCount", "Graphics", "Speargun2",
+                                            "shootingLenght"}));
+}
+
+TEST(PlayerInfo, NoAdsDateSurvivesAChangeOfCultureForm) {
+  PlayerInfo p;
+  const DateTime until = DateTime::FromLocal(2031, 5, 17, 14, 30, 5);
+  p.SetNoAdsDateTime(until);
+  EXPECT_EQ(p.NoAdsDateTime(), until);
+  // Texts written by the device culture of another build still read.
+  for (const char* legacy : {"5/17/2031 2:30:05 PM", "17.05.2031 14:30:05", "2031-05-17T14:30:05"}) {
+    p.playerInfoSave.NoAdsDateTime = legacy;
+    EXPECT_EQ(p.NoAdsDateTime(), until) << legacy;
+  }
+  p.playerInfoSave.NoAdsDateTime = "garbage";
+  EXPECT_LT(p.NoAdsDateTime(), DateTime::Now());
+  EXPECT_TRUE(DateTime::Parse(p.playerInfoSave.NoAdsDateTime).has_value());
+}
+
+TEST(PlatformLayer, FirstStartThenSecondStart) {
+  std::vector<std::string> announced;
+  Subscription a = PlatformSDKs::isFirstStart.Subscribe([&] { announced.push_back("first start"); });
+  Subscription b = PlatformSDKs::OnDataRecieved.Subscribe([&] { announced.push_back("profile"); });
+  Subscription c = PlatformSDKs::OnDeviceType.Subscribe([&] { announced.push_back("device"); });
+  TestEngine first;
+  {
+    auto* sdk = MakePlatform();
+    sdk->Init();
+    ASSERT_TRUE(sdk->isPlayerDataRecieved);
+    EXPECT_EQ(announced, (std::vector<std::string>{"device", "first start", "profile"}));
+    // Nothing is written until the first change after the load.
+    EXPECT_FALSE(PlayerPrefs::HasKey(PlatformSDKs::PlayerDataKey()));
+    sdk->playerInfo()->SetSessionCount(sdk->playerInfo()->SessionCount() + 1);
+    const auto stored = Stored();
+    EXPECT_EQ(stored["Gold"], 20);
+    EXPECT_EQ(stored["Pearls"], 2);
+    EXPECT_EQ(stored["Gems"], 0);
+    EXPECT_EQ(stored["SFX"], true);
+    EXPECT_EQ(stored["isNotFirstStart"], true);
+    EXPECT_EQ(stored["Experience"], 1);
+    EXPECT_EQ(stored["SessionCount"], 1);
+    Destroy(sdk->gameObject());
+  }
+  first.Step();
+  PlayerPrefs::Reload();  // a restart of the program
+  {
+    auto* sdk = MakePlatform();
+    announced.clear();
+    sdk->Init();
+    EXPECT_EQ(announced, (std::vector<std::string>{"device", "profile"}));
+    EXPECT_EQ(sdk->playerInfo()->Experience(), 2);
+    EXPECT_EQ(sdk->playerInfo()->Gold(), 20);
+  }
+}
+
+TEST(PlatformLayer, ShortOrDamagedStoredTextStartsANewProfile) {
+  struct Case {
+    const char* stored;
+    bool keptAside;
+  };
+  for (const Case c : {Case{"{}  ", false}, Case{"{\"Gold\":12,", true}}) {
+    TestEngine te;
+    PlayerPrefs::SetString(PlatformSDKs::PlayerDataKey(), c.stored);
+    auto* sdk = MakePlatform();
+    sdk->Init();
+    ASSERT_TRUE(sdk->isPlayerDataRecieved) << c.stored;
+    EXPECT_EQ(sdk->playerInfo()->Gold(), 20) << c.stored;
+    EXPECT_EQ(PlayerPrefs::HasKey(PlatformSDKs::PlayerDataKey() + ".bad"), c.keptAside) << c.stored;
+    if (c.keptAside) {
+      EXPECT_EQ(PlayerPrefs::GetString(PlatformSDKs::PlayerDataKey() + ".bad"), c.stored);
+    }
+  }
+}
+
+TEST(PlatformLayer, SecondInstanceDestroysItself) {
+  TestEngine te;
+  auto* first = MakePlatform();
+  Ref<GameObject> second = MakePlatform()->gameObject();
+  EXPECT_EQ(PlatformSDKs::Instance(), first);
+  te.Step();
+  EXPECT_FALSE(second);
+}
