@@ -183,7 +183,8 @@ DiverSceneObjects BuildDiverScene(GameManager* gm, const CatalogueSceneObjects& 
   auto* lowPass = cameraObject->AddComponent<AudioLowPassFilter>();
   lowPass->SetCutoffFrequency(22000);
   GameObject* hand = GameObject::Create("GunHand", cameraObject->transform());
-  hand->transform()->SetLocalPosition({0.2f, -0.2f, 0.35f});
+  hand->transform()->SetLocalPosition({0.24f, -0.26f, 0.55f});
+  hand->transform()->SetLocalScale(Vector3::one * 0.7f);
   GameObject* rootAir = GameObject::Create("CameraRootAir", player->transform());
   rootAir->transform()->SetLocalPosition({0, 2.2f, -2.5f});
   GameObject* rootUnder = GameObject::Create("CameraRootUnderwater", player->transform());
