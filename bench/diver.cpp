@@ -104,8 +104,13 @@ void DiverFrame(benchmark::State& state, bool locked) {
     gm->isUpperWater = false;
   }
   te.Advance(2.5);  // past the look's start-up lock; a locked gun has found its fish by now
-  in->MoveInput({0.3f, 1});
-  for (auto _ : state) te.engine().Step();
+  // The diver swims back and forth on the spot, so the fish stay where they were.
+  float way = 1;
+  for (auto _ : state) {
+    in->MoveInput({0, way});
+    way = -way;
+    te.engine().Step();
+  }
   state.counters["locked"] = gun->IsFollowingTarget() ? 1 : 0;
 }
 
