@@ -22,6 +22,10 @@
 #include "game/catalogue/LoaderEquipment.h"
 #include "game/diver/DiverWorld.h"
 #include "engine/core/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Prefab.h"
+#include "game/diver/ChangePlayerView.h"
+#include "game/diver/DrowningEffects.h"
 #include "game/diver/PlayerController.h"
 #include "game/diver/Shooting.h"
 #include "game/shell/bootstrap/GameManager.h"
@@ -129,4 +133,35 @@ TEST(DiverScenario, DiveHuntKillAndDrownAreSavedAndReported) {
     EXPECT_EQ(events.count(name), 1u) << name;
   EXPECT_EQ(events.at("FISH_KILLED"), 1);
   EXPECT_EQ(events.at("DEATH"), 1);
+}
+
+// Every template and clip the diver's scene names is shipped: a missing one would only show as a
+// silent drowning or an empty hand in play.
+TEST(DiverScenario, TheDiversTemplatesAndSoundsAreAllThere) {
+  TestEngine te;
+  GameScene::Build(GameSceneOptions{true, false});
+  te.Step(10);
+  EquipmentSystem* es = EquipmentSystem::Instance();
+  ASSERT_TRUE(es && es->loaderEquipment);
+  int guns = 0;
+  for (const auto& r : es->loaderEquipment->eqRes) {
+    if (r->equipmentCategory != EquipmentCategory::Spearguns) continue;
+    ++guns;
+    EXPECT_NE(Resources::LoadPrefab(r->prefabPath), nullptr) << r->prefabPath;
+    EXPECT_NE(Resources::LoadPrefab(r->effectPath), nullptr) << r->effectPath;
+  }
+  EXPECT_GT(guns, 0);
+  GameManager* gm = GameManager::Instance();
+  ASSERT_TRUE(gm->ChangePlayerView);
+  EXPECT_TRUE(gm->ChangePlayerView->underwaterLoopClip);
+  for (AudioDeathEffects* fx : FindObjectsOfType<AudioDeathEffects>()) {
+    EXPECT_TRUE(fx->heartbeatClip);
+    EXPECT_TRUE(fx->airBubbleClip);
+    EXPECT_TRUE(fx->deathClip);
+  }
+  for (AudioSource* source : FindObjectsOfType<AudioSource>(true)) {
+    if (source->gameObject()->name().find("Harpoon") != std::string::npos) {
+      EXPECT_TRUE(source->clip());
+    }
+  }
 }

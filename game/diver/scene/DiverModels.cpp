@@ -227,12 +227,12 @@ void RegisterPrefabs() {
     Particles(root, Color(1, 1, 1, 0.5f), 0.05f, 0, 0.3f, 60, true);
     GameObject* trail = GameObject::Create("Trail", root.transform());
     Particles(*trail, Color(0.8f, 0.95f, 1, 0.6f), 0.08f, 0.2f, 1.2f, 40, true);
-    Sound(root, "Sounds/Scene/harpoonFlight");
+    Sound(root, "SoundManager/Sounds/Scene/harpoonFlight");
   });
   Resources::RegisterPrefab(kHarpoonImpactPrefab, [](GameObject& root) {
     auto* burst = Particles(root, Color(0.9f, 0.97f, 1, 0.8f), 0.1f, 1.5f, 0.8f, 0, false);
     burst->Emit(24);
-    Sound(root, "Sounds/Scene/harpoonImpact");
+    Sound(root, "SoundManager/Sounds/Scene/harpoonImpact");
   });
   Resources::RegisterPrefab(kBubblesPrefab, [](GameObject& root) {
     GameObject* bubbles = GameObject::Create("Bubbles", root.transform());

@@ -131,7 +131,7 @@ DiverSceneObjects BuildDiverScene(GameManager* gm, const CatalogueSceneObjects& 
   out.services = &services;
 
   auto* view = GameObject::Create("ChangePlayerView")->AddComponent<ChangePlayerView>();
-  view->underwaterLoopClip = AudioClips::Load("Sounds/Scene/underwaterLoop");
+  view->underwaterLoopClip = AudioClips::Load("SoundManager/Sounds/Scene/underwaterLoop");
   out.view = view;
   BuildLakeStandIn(view);
 
@@ -224,9 +224,9 @@ DiverSceneObjects BuildDiverScene(GameManager* gm, const CatalogueSceneObjects& 
   auto* audioFx = drowningObject->AddComponent<AudioDeathEffects>();
   for (auto* slot : {&audioFx->heartbeatSource, &audioFx->airBubbleSource, &audioFx->deathSource})
     *slot = drowningObject->AddComponent<AudioSource>();
-  audioFx->heartbeatClip = AudioClips::Load("Sounds/Scene/heartbeat");
-  audioFx->airBubbleClip = AudioClips::Load("Sounds/Scene/airBubbles");
-  audioFx->deathClip = AudioClips::Load("Sounds/death1");
+  audioFx->heartbeatClip = AudioClips::Load("SoundManager/Sounds/Scene/heartbeat");
+  audioFx->airBubbleClip = AudioClips::Load("SoundManager/Sounds/Scene/airBubbles");
+  audioFx->deathClip = AudioClips::Load("SoundManager/Sounds/death1");
   audioFx->underwaterLowPassFilter = lowPass;
   auto* bubbles = drowningObject->AddComponent<BubbleEmitter>();
   for (Vector3 at : {Vector3(-0.1f, -0.15f, 0.3f), Vector3(0.1f, -0.12f, 0.3f), Vector3(0, -0.2f, 0.35f)})
