@@ -120,6 +120,8 @@ TEST(DiverScenario, DiveHuntKillAndDrownAreSavedAndReported) {
   const auto profile = nlohmann::json::parse(prefs["strings"]["PLAYER_DATA_1.0.0"].get<std::string>());
   EXPECT_EQ(profile["FishesKilled"], 1);
   EXPECT_EQ(profile["DeathCount"], 1);
+  ASSERT_EQ(profile["FishesKilledType"].size(), 1u) << profile["FishesKilledType"].dump();
+  EXPECT_EQ(profile["FishesKilledType"][0]["paramValue"], 1);
   const std::string owned = profile["PlayersData"].get<std::string>();
   const std::string pocketId = EquipmentSystem::Instance()->pocket->eqSer.id;
   const auto rows = nlohmann::json::parse(owned)["objects"];
