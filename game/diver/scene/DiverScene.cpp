@@ -20,6 +20,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Image.h"
+#include "game/catalogue/BrokeEquipment.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/LoaderEquipment.h"
 #include "game/catalogue/PlayerParams.h"
@@ -288,13 +289,18 @@ DiverSceneObjects BuildDiverScene(GameManager* gm, const CatalogueSceneObjects& 
       if (healthRef) healthRef->onStart();
     };
     Ref<PlayerParams> params = catalogue.playerParams;
+    Ref<BrokeEquipment> wear = catalogue.brokeEquipment;
     auto previous = std::move(gm->subscribeLaterSystems);
-    gm->subscribeLaterSystems = [previous, gm, params](SubscriptionSet& subs) {
+    gm->subscribeLaterSystems = [previous, gm, params, wear](SubscriptionSet& subs) {
       if (previous) previous(subs);
       subs += ChangePlayerView::isUpperWater.Subscribe([gm](bool upper) { gm->IsUpperWater(upper); });
       // Every put-on and take-off recomputes the diver's parameters.
       subs += DiverWorldEvents::ReloadParams.Subscribe([params] {
         if (params) params->ReloadParams();
+      });
+      // Every catch wears the gear.
+      subs += Shooting::GetFish.Subscribe([wear](PassportPtr person, PassportPtr fish, int exp) {
+        if (wear) wear->GetFish(person, fish, exp);
       });
     };
   }
