@@ -163,6 +163,20 @@ TEST_F(WaterView, EachCrossingIsAnnouncedOnceAndSwitchesTheSurfaces) {
   EXPECT_EQ(crossings.size(), 2u);
 }
 
+TEST_F(WaterView, TheFirstLakeAfterStartUpAnnouncesItsCrossingsToo) {
+  // The start-up loads the first lake without the dive cycle's flag; the running oxygen clock
+  // stands for that dive, so that its surfacings refill.
+  rig.gm->onHunting = false;
+  CameraAt(60);
+  EXPECT_TRUE(crossings.empty()) << "no dive, no clock: nothing to announce";
+  PlayerHealth* health = rig.AddHealth();
+  CameraAt(60);
+  EXPECT_FALSE(health->isPlayerInWater);
+  CameraAt(50);
+  EXPECT_EQ(crossings, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(health->isPlayerInWater);
+}
+
 TEST_F(WaterView, ADiveEndingUnderWaterRaisesNothingAndTheNextDiveAnnouncesGoingUnderAgain) {
   CameraAt(60);
   CameraAt(50);
