@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputTest.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Layers.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Texture2D.h"
@@ -199,6 +201,74 @@ TEST(Harpoon, SoundsFollowTheSoundSettingAndAPauseStopsThemForGood) {
     GameManager::onPause(false);
     EXPECT_FALSE(flight->projectileSound->isPlaying()) << "not resumed";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BodyZones, InitTwiceAddsTheZonesOnce) {
+  TestEngine te;
+  GameObject* body = GameObject::Create("Diver");
+  auto* animator = body->AddComponent<Animator>();
+  GameObject* hips = GameObject::Create("Hips", GameObject::Create("Root", body->transform())->transform());
+  for (const char* bone : {"Head", "Chest", "LeftUpperArm", "RightHand"}) GameObject::Create(bone, hips->transform());
+  auto* zones = body->AddComponent<PlayersAreaComponent>();
+  zones->Init(animator);
+  zones->Init(animator);
+  GameObject* head = hips->transform()->Find("Head")->gameObject();
+  EXPECT_EQ(head->GetComponents<BoxCollider>().size(), 1u);
+  EXPECT_EQ(head->tag(), "PlayerTarget");
+  EXPECT_EQ(zones->rightHand.get(), hips->transform()->Find("RightHand")->gameObject());
+  ASSERT_EQ(zones->area.size(), 2u);
+  EXPECT_EQ(zones->area[1].parent.get(), body->transform()) << "the hips' grandparent";
+}
+
+TEST(SwimmerFloat, ASwimmerThatIsNotThePlayerFloatsSevenUnitsDeeper) {
+  TestEngine te;
+  GameObject* zone = GameObject::Create("Lake");
+  zone->SetTag("Water");
+  zone->transform()->SetPosition({0, 41, 0});
+  auto* zoneCollider = zone->AddComponent<BoxCollider>();
+  float levels[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    GameObject* body = GameObject::Create("Swimmer");
+    if (i == 0) body->SetTag("Player");
+    auto* floater = body->AddComponent<Floater>();
+    auto* swimmer = body->AddComponent<ThirdPersonSwimmer>();
+    swimmer->floaterBuoy = floater;
+    te.Step();
+    swimmer->OnTriggerEnter(zoneCollider);
+    EXPECT_TRUE(swimmer->m_IsSwimming);
+    levels[i] = floater->waterLevel;
+    swimmer->OnTriggerExit(zoneCollider);
+    EXPECT_FLOAT_EQ(floater->waterLevel, 0) << "back to its own height on leaving";
+  }
+  EXPECT_FLOAT_EQ(levels[0], 31);
+  EXPECT_FLOAT_EQ(levels[1], 24);
+}
+
+TEST(HarpoonFlight, TheFirstSurfaceMetLeavesAnImpactAndTheHarpoonGoes) {
+  TestEngine te;
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform()->SetPosition({0, 0, 10});
+  wall->AddComponent<BoxCollider>()->SetSize({10, 10, 1});
+  Resources::RegisterPrefab("Effects/TestImpact", [](GameObject& root) { root.SetName("Impact"); });
+  GameObject* shot = GameObject::Create("Harpoon");
+  shot->SetLayer(LayerMask::IgnoreRaycast);
+  auto* body = shot->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  auto* flight = shot->AddComponent<ProjectileScript>();
+  flight->colliderRadius = 0.1f;
+  flight->impactParticle = Resources::LoadPrefab("Effects/TestImpact");
+  te.Step();
+  body->SetVelocity({0, 0, 40});
+  Ref<GameObject> harpoon = shot;
+  te.Advance(0.5);
+  EXPECT_FALSE(harpoon) << "removed at the first surface";
+  GameObject* impact = GameObject::Find("Impact");
+  ASSERT_NE(impact, nullptr);
+  EXPECT_NEAR(impact->transform()->position().z, 9.5f - 0.15f, 0.2f) << "just off the wall, along its normal";
 }
 
 }  // namespace
