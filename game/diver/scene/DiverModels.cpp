@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderNames.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -99,7 +100,7 @@ std::shared_ptr<Material> Lit(Color colour) {
                    static_cast<std::uint32_t>(colour.b * 255);
   auto& m = cache[key];
   if (!m) {
-    m = std::make_shared<Material>("Standard");
+    m = std::make_shared<Material>(ShaderName::kLit);
     m->SetColor(colour);
   }
   return m;

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderNames.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -69,14 +70,14 @@ void BuildLakeStandIn(ChangePlayerView* view) {
   GameObject* top = GameObject::Create("water_top", root->transform());
   top->transform()->SetPosition({0, GameManager::waterLevel(), 0});
   top->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePlane(Vector2(600, 600), 30, 30));
-  auto topMat = std::make_shared<Material>("FX/Water");
+  auto topMat = std::make_shared<Material>(ShaderName::kFxWater);
   topMat->SetColor("_RefrColor", Color(0.1f, 0.4f, 0.5f, 1));
   top->AddComponent<MeshRenderer>()->SetSharedMaterial(topMat);
   GameObject* bottom = GameObject::Create("water_bottom", root->transform());
   bottom->transform()->SetPosition({0, GameManager::waterLevel(), 0});
   bottom->transform()->SetEulerAngles({180, 0, 0});
   bottom->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePlane(Vector2(600, 600), 30, 30));
-  auto bottomMat = std::make_shared<Material>("Water");
+  auto bottomMat = std::make_shared<Material>(ShaderName::kWater);
   bottomMat->SetColor(Color(0.35f, 0.75f, 0.85f, 0.8f));
   bottom->AddComponent<MeshRenderer>()->SetSharedMaterial(bottomMat);
   bottom->SetActive(false);
