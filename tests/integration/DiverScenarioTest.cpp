@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameScene.h"
+#include "engine/input/InputDriver.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/SphereCollider.h"
@@ -166,4 +167,40 @@ TEST(DiverScenario, TheDiversTemplatesAndSoundsAreAllThere) {
       EXPECT_TRUE(source->clip());
     }
   }
+}
+
+// The desktop controls of the assembled game, under water: W swims ahead, the mouse turns the
+// diver, left Control sinks him and Space brings him up.
+TEST(DiverScenario, TheDesktopControlsSwimTurnSinkAndRise) {
+  TestEngine te;
+  GameScene::Build(GameSceneOptions{true, false});
+  GameManager* gm = GameManager::Instance();
+  te.Advance(2.5);
+  PlayerController* pc = gm->playerController.get();
+  ASSERT_TRUE(pc && pc->isInit);
+  Transform* body = pc->transform();
+  body->SetPosition({0, 45, 20});
+  te.Step();
+  auto hold = [&](KeyCode key, double seconds) {
+    InputDriver::KeyEvent(key, true);
+    te.Advance(seconds);
+    InputDriver::KeyEvent(key, false);
+    te.Step(2);
+  };
+  Vector3 p = body->position();
+  hold(KeyCode::W, 1);
+  EXPECT_GT(body->position().z - p.z, 3) << "about 4 m a second ahead";
+  p = body->position();
+  hold(KeyCode::LeftControl, 1);
+  EXPECT_LT(body->position().y - p.y, -1.5f) << "sinks";
+  p = body->position();
+  hold(KeyCode::Space, 1);
+  EXPECT_GT(body->position().y - p.y, 1.5f) << "rises";
+  const float yaw = body->eulerAngles().y;
+  for (int i = 0; i < 10; ++i) {
+    InputDriver::MouseDelta(20, 0);
+    te.Step();
+  }
+  te.Step(10);
+  EXPECT_NEAR(Mathf::DeltaAngle(yaw, body->eulerAngles().y), 200 * 0.2f, 4) << "0.2 degrees a pixel, to the right";
 }
