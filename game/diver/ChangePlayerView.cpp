@@ -49,6 +49,10 @@ void ChangePlayerView::StopUnderwaterLoop() {
 }
 
 void ChangePlayerView::Update() {
+  if (fogPending_ && Time::time() > 10) {
+    fogPending_ = false;
+    ApplyFog(pendingUpper_);
+  }
   if (!isInit) return;
   GameManager* gm = GameManager::Instance();
   if (!gm || !gm->MainCamera) return;
@@ -70,14 +74,24 @@ void ChangePlayerView::Update() {
   }
 }
 
+void ChangePlayerView::ApplyFog(bool upper) {
+  RenderSettings::SetFog(!upper);
+  // The renderer's underwater light (caustics, the surface seen from below) goes with the fog.
+  if (upper)
+    Shader::DisableKeyword("UNDERWATER");
+  else
+    Shader::EnableKeyword("UNDERWATER");
+}
+
 void ChangePlayerView::UpperWater(bool upper) {
+  // The fog stays as the start-up left it for the first ten seconds; a side taken meanwhile gets
+  // its fog once they are over, so an early dive is not left clear.
   if (Time::time() > 10) {
-    RenderSettings::SetFog(!upper);
-    // The renderer's underwater light (caustics, the surface seen from below) goes with the fog.
-    if (upper)
-      Shader::DisableKeyword("UNDERWATER");
-    else
-      Shader::EnableKeyword("UNDERWATER");
+    ApplyFog(upper);
+    fogPending_ = false;
+  } else {
+    fogPending_ = true;
+    pendingUpper_ = upper;
   }
   if (water_bottom) water_bottom->gameObject()->SetActive(!upper);
   if (water_top) water_top->gameObject()->SetActive(upper);

@@ -38,5 +38,8 @@ class ChangePlayerView : public Component {
 
  private:
   void PrepareLoopSource();
+  void ApplyFog(bool upper);
   Subscription huntingSub_;
+  bool fogPending_ = false;
+  bool pendingUpper_ = false;
 };

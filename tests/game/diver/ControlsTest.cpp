@@ -136,6 +136,7 @@ class WaterView : public ::testing::Test {
   Subscription s = ChangePlayerView::isUpperWater.Subscribe([this](bool up) { crossings.push_back(up); });
 
   void SetUp() override {
+    RenderSettings::Reset();
     rig.AddCamera({0, 60, 0});
     rig.gm->onHunting = true;
     view->water_top = top->transform();
@@ -161,6 +162,15 @@ TEST_F(WaterView, EachCrossingIsAnnouncedOnceAndSwitchesTheSurfaces) {
   EXPECT_TRUE(RenderSettings::fog()) << "fog under water after the first 10 s";
   CameraAt(50);
   EXPECT_EQ(crossings.size(), 2u);
+}
+
+TEST_F(WaterView, ADiveInTheFirstTenSecondsGetsItsFogOnceTheyAreOver) {
+  CameraAt(60);
+  CameraAt(50);
+  EXPECT_FALSE(RenderSettings::fog()) << "the start-up's fog stands for the first ten seconds";
+  EXPECT_TRUE(bottom->activeSelf()) << "the surfaces switch at once";
+  rig.te.Advance(10);
+  EXPECT_TRUE(RenderSettings::fog());
 }
 
 TEST_F(WaterView, TheFirstLakeAfterStartUpAnnouncesItsCrossingsToo) {
