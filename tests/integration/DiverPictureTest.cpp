@@ -45,7 +45,9 @@ bool Shoot(const fs::path& png, int frames, const std::string& script) {
   const fs::path data = png.parent_path() / (png.stem().string() + "-data");
   fs::remove_all(data);
   fs::create_directories(data);
-  std::string cmd = std::string(LD_GAME_BINARY) + " --headless --frames " + std::to_string(frames) + " --data-dir '" +
+  // The software GL driver keeps a few allocations to the end; under the leak checker of a
+  // sanitizer build they would fail the run, though they are not the game's.
+  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + std::string(LD_GAME_BINARY) + " --headless --frames " + std::to_string(frames) + " --data-dir '" +
                     data.string() + "' --screenshot '" + png.string() + "'";
   if (!script.empty()) cmd += " --input-script '" + (fs::path(LD_SOURCE_DIR) / "tests/scenarios" / script).string() + "'";
   cmd += " > '" + (data / "run.log").string() + "' 2>&1";
