@@ -16,5 +16,7 @@ void PlaceholderView::Hide() {
 Routine PlaceholderView::CloseLater() {
   co_await Seconds(closeAfterSeconds);
   closing_ = {};
-  if (open_ && uiView_) uiView_->HideView(type);
+  if (!open_ || !uiView_) co_return;
+  uiView_->HideView(type);
+  if (onClosed) onClosed();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/shell/views/iSimpleView.h"
@@ -13,6 +15,8 @@ class PlaceholderView : public Component, public iSimpleView {
   EquipViewTypes type = EquipViewTypes::None;
   /// Game seconds the view stays open; 0 keeps it open until something hides it.
   float closeAfterSeconds = 0;
+  /// Runs after the view has closed itself.
+  std::function<void()> onClosed;
 
   void Init(UIView* uiView) override { uiView_ = uiView; }
   void Show() override;
