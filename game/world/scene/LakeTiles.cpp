@@ -103,9 +103,17 @@ std::vector<float> Heights(const LakeFloorSpec& spec) {
       const float bank = 0.5f + 0.5f * std::sin(2 * Mathf::PI * (u + shallowPhase)) * std::cos(2 * Mathf::PI * v);
       value += spec.shallows * 0.6f * bank * bank;
       h[static_cast<std::size_t>(z * kResolution + x)] = value;
-      lo = std::min(lo, value);
-      hi = std::max(hi, value);
     }
+  }
+  // The last row and column are the first ones again, to the bit, so neighbouring tiles meet.
+  const auto at = [&](int x, int z) -> float& { return h[static_cast<std::size_t>(z * kResolution + x)]; };
+  for (int i = 0; i < kResolution; ++i) {
+    at(kResolution - 1, i) = at(0, i);
+    at(i, kResolution - 1) = at(i, 0);
+  }
+  for (float value : h) {
+    lo = std::min(lo, value);
+    hi = std::max(hi, value);
   }
   for (float& value : h) value = hi > lo ? (value - lo) / (hi - lo) : 0;
   return h;
