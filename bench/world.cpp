@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/GameScene.h"
@@ -148,11 +149,11 @@ void RenderLake(benchmark::State& state, bool underwater) {
     c->farClipPlane = 400;
     GameScene::Build(GameSceneOptions{true, false});
     te.Step(10);
-    // The seventh lake, seen as the diver sees it: among the weeds, or from the boat.
-    if (auto* sdk = PlatformSDKs::Instance(); sdk && sdk->playerInfo()) {
-      GameManager::Instance()->Level->LoadLevel(6);
-      te.Step(3);
-    }
+    // A real lake (the seventh unless LD_WORLD_LAKE names another), seen as the diver sees it:
+    // among the weeds, or from the boat.
+    const char* lakeName = std::getenv("LD_WORLD_LAKE");
+    GameManager::Instance()->Level->LoadLevel(lakeName ? std::atoi(lakeName) : 6);
+    te.Step(3);
     if (underwater) {
       Shader::EnableKeyword("UNDERWATER");
       cam->transform()->SetPosition(Vector3(20, 50, 10));

@@ -143,7 +143,7 @@ std::vector<Ref<Transform>> BuildBoat() {
 void BuildZones() {
   const float water = GameManager::waterLevel();
   GameObject* island = Solid("Island", nullptr, Mesh::CreateSphere(1, 24, 12), Plain(Color(0.82f, 0.74f, 0.52f)),
-                             Vector3(45, water - 2, 60), Vector3(26, 6, 22));
+                             Vector3(45, water - 11, 60), Vector3(26, 13, 22));
   island->SetName("Island");
   Solid("Palm", nullptr, Mesh::CreateCylinder(0.3f, 6), Plain(Color(0.45f, 0.3f, 0.2f)), Vector3(48, water + 6, 62));
   Solid("PalmCrown", nullptr, Mesh::CreateSphere(1, 12, 6), Plain(Color(0.2f, 0.55f, 0.25f)),
