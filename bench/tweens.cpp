@@ -4,9 +4,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/testing/TestEngine.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -20,16 +20,16 @@ void MakeTweens(std::vector<float>& counters) {
     Transform* t = GameObject::Create("item")->transform();
     const float d = 0.5f + static_cast<float>(i % 7) * 0.25f;
     switch (i % 4) {
-      case 0: DOTween::DOLocalMoveY(t, 2, d).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo); break;
-      case 1: DOTween::DOScale(t, 1.2f, d).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo); break;
+      case 0: Tweens::LocalMoveY(t, 2, d).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo); break;
+      case 1: Tweens::Scale(t, 1.2f, d).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo); break;
       case 2:
-        DOTween::DOLocalRotate(t, {0, 0, 360}, d, RotateMode::LocalAxisAdd)
+        Tweens::LocalRotate(t, {0, 0, 360}, d, RotateMode::LocalAxisAdd)
             .SetEase(Ease::Linear)
             .SetLoops(-1, LoopType::Incremental);
         break;
       default: {
         float* c = &counters[static_cast<std::size_t>(i / 4)];
-        DOTween::To([c] { return *c; }, [c](float v) { *c = v; }, 100.0f, d)
+        Tweens::To([c] { return *c; }, [c](float v) { *c = v; }, 100.0f, d)
             .SetUpdate(true)
             .SetLoops(-1, LoopType::Restart);
         break;
@@ -50,7 +50,7 @@ void BM_StepTenThousandTweens(benchmark::State& state) {
     m.OnTweens();
     benchmark::ClobberMemory();
   }
-  state.counters["tweens"] = static_cast<double>(DOTween::TotalActiveTweens());
+  state.counters["tweens"] = static_cast<double>(Tweens::TotalActiveTweens());
 }
 BENCHMARK(BM_StepTenThousandTweens)->Unit(benchmark::kMicrosecond);
 

@@ -44,7 +44,7 @@ struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, child);
+    Collider* c = ColliderOf(r.m_hitCollisionObject, child);
     if (!c || c->isTrigger()) return m_closestHitFraction;
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -151,7 +151,7 @@ bool CharacterController::Sweep(Vector3 from, Vector3 to, SweepHit& hit) const {
       return true;
     }
   } candidates;
-  w->impl().world.getBroadphase()->aabbTest(mn, mx, candidates);
+  ImplOf(*w).world.getBroadphase()->aabbTest(mn, mx, candidates);
   for (btCollisionObject* o : candidates.list) {
     if (!cb.needsCollision(o->getBroadphaseHandle())) continue;
     btCollisionWorld::objectQuerySingle(sweepShape_.get(), fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(),
@@ -298,7 +298,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
   syncedPosition_ = t->position();
   syncedRotation_ = t->rotation();
   object_->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(end)));
-  w->impl().world.updateSingleAabb(object_.get());
+  ImplOf(*w).world.updateSingleAabb(object_.get());
 
   if (!hits.empty()) {
     Ref<CharacterController> self(this);

@@ -73,7 +73,7 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, child);
+    Collider* c = ColliderOf(r.m_collisionObject, child);
     if (!QueryAccepts(c, mask, triggers)) return m_closestHitFraction;
     const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -117,7 +117,7 @@ struct SphereQuery : btCollisionWorld::ConvexResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, child);
+    Collider* c = ColliderOf(r.m_hitCollisionObject, child);
     if (!QueryAccepts(c, mask, triggers)) return m_closestHitFraction;
     const btVector3 n = normalInWorldSpace
                             ? r.m_hitNormalLocal
@@ -142,7 +142,7 @@ bool RunRay(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t 
   ray.length = std::min(maxDistance, kMaxRayLength);
   ray.from = origin;
   ray.to = origin + dir * ray.length;
-  w->impl().world.rayTest(ToBt(ray.from), ToBt(ray.to), ray);
+  ImplOf(*w).world.rayTest(ToBt(ray.from), ToBt(ray.to), ray);
   out = std::move(ray.set);
   return !out.hits.empty();
 }
@@ -162,7 +162,7 @@ bool RunSphere(Vector3 origin, float radius, Vector3 direction, float maxDistanc
   btSphereShape sphere(radius);
   const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
   const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * sweep.length));
-  w->impl().world.convexSweepTest(&sphere, from, to, sweep);
+  ImplOf(*w).world.convexSweepTest(&sphere, from, to, sweep);
   const Vector3 motion = dir * sweep.length;
   for (const btCollisionObject* o : sweep.rounds) {
     Collider* c = static_cast<Collider*>(o->getUserPointer());
@@ -225,7 +225,7 @@ struct OverlapQuery : btBroadphaseAabbCallback {
       Test(static_cast<Collider*>(o->getUserPointer()));
     } else if (o->getUserIndex() == kBodyObject) {
       const auto* shape = static_cast<const btCompoundShape*>(o->getCollisionShape());
-      for (int i = 0; i < shape->getNumChildShapes(); ++i) Test(PhysicsWorld::ColliderOf(o, i));
+      for (int i = 0; i < shape->getNumChildShapes(); ++i) Test(ColliderOf(o, i));
     }
     return true;
   }
@@ -242,7 +242,7 @@ std::vector<Collider*> RunOverlap(Vector3 center, float radius, std::uint32_t ma
   overlap.radius = radius;
   overlap.firstOnly = firstOnly;
   const btVector3 r(radius, radius, radius);
-  w->impl().world.getBroadphase()->aabbTest(ToBt(center) - r, ToBt(center) + r, overlap);
+  ImplOf(*w).world.getBroadphase()->aabbTest(ToBt(center) - r, ToBt(center) + r, overlap);
   return std::move(overlap.found);
 }
 

@@ -24,8 +24,22 @@ inline btTransform MakeTransform(Vector3 p, Quaternion q) { return btTransform(T
 // What a btCollisionObject's user pointer holds, told apart by its user index.
 enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
 
+/// How the physics sources reach the Bullet side of the world and of the bodies, which their public
+/// headers keep private.
+struct WorldAccess {
+  using Impl = PhysicsWorld::Impl;
+  static Impl& Of(PhysicsWorld& w) { return *w.impl_; }
+  /// The collider a Bullet object stands for (for a rigid body's compound, its child at childIndex).
+  static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
+};
+using WorldImpl = WorldAccess::Impl;
+
+inline WorldImpl& ImplOf(PhysicsWorld& w) { return WorldAccess::Of(w); }
+inline Collider* ColliderOf(const btCollisionObject* o, int childIndex) {
+  return WorldAccess::ColliderOf(o, childIndex);
+}
 /// Any collider of the object (the first child of a compound), for filters that only need the layer.
-inline Collider* AnyColliderOf(const btCollisionObject* o) { return PhysicsWorld::ColliderOf(o, 0); }
+inline Collider* AnyColliderOf(const btCollisionObject* o) { return ColliderOf(o, 0); }
 
 inline GameObject* OwnerOf(const btCollisionObject* o) {
   if (!o) return nullptr;
@@ -66,11 +80,11 @@ struct PairState {
 // take effect at once (Bullet's own rule would also skip pairs of sleeping and static objects).
 class PhysicsDispatcher : public btCollisionDispatcher {
  public:
-  PhysicsDispatcher(btCollisionConfiguration* c, const PhysicsWorld::Impl* impl);
+  PhysicsDispatcher(btCollisionConfiguration* c, const physics_detail::WorldImpl* impl);
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 
  private:
-  const PhysicsWorld::Impl* impl_;
+  const physics_detail::WorldImpl* impl_;
 };
 
 struct PhysicsWorld::Impl {
@@ -79,7 +93,6 @@ struct PhysicsWorld::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-  std::unique_ptr<btOverlapFilterCallback> filter;
 
   std::vector<Collider*> colliders;  // registered standalone and compound colliders
   std::vector<Rigidbody*> bodies;

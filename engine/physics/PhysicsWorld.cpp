@@ -29,7 +29,7 @@ bool IsMobile(const btCollisionObject* o) {
 
 }  // namespace
 
-PhysicsDispatcher::PhysicsDispatcher(btCollisionConfiguration* c, const PhysicsWorld::Impl* impl)
+PhysicsDispatcher::PhysicsDispatcher(btCollisionConfiguration* c, const WorldImpl* impl)
     : btCollisionDispatcher(c), impl_(impl) {}
 
 bool PhysicsDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
@@ -90,7 +90,7 @@ bool QueryAccepts(const Collider* c, std::uint32_t mask, bool hitTriggers) {
 }
 }  // namespace physics_detail
 
-Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
+Collider* physics_detail::WorldAccess::ColliderOf(const btCollisionObject* o, int childIndex) {
   if (!o) return nullptr;
   if (o->getUserIndex() == kColliderObject) return static_cast<Collider*>(o->getUserPointer());
   if (o->getUserIndex() == kBodyObject) {
@@ -467,9 +467,8 @@ namespace {
 
 // Gathers what a kinematic body's shape meets between its last pose and its new one.
 struct KinematicSweep : btCollisionWorld::ConvexResultCallback {
-  const PhysicsWorld::Impl* impl;
+  const WorldImpl* impl;
   const btCollisionObject* self;
-  int layer;
   struct Hit {
     Collider* collider;
     float fraction;
@@ -484,7 +483,7 @@ struct KinematicSweep : btCollisionWorld::ConvexResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, child);
+    Collider* c = ColliderOf(r.m_hitCollisionObject, child);
     if (!c) return m_closestHitFraction;
     const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -519,7 +518,6 @@ void PhysicsWorld::SweepKinematic(Rigidbody* b, Vector3 fromPos, Quaternion from
     KinematicSweep sweep;
     sweep.impl = impl_.get();
     sweep.self = b->body_.get();
-    sweep.layer = b->gameObject()->layer();
     impl_->world.convexSweepTest(static_cast<btConvexShape*>(shape), from * local, to * local, sweep);
     // Solid colliders block the sweep: triggers beyond the first solid one are not reached.
     float block = 2.0f;

@@ -7,10 +7,12 @@
 
 class Collider;
 class Rigidbody;
-class btCollisionObject;
+namespace physics_detail {
+struct WorldAccess;
+}
 
-/// The engine's physics service: keeps the Bullet world in step with the colliders and bodies of the
-/// scene, steps it once per fixed step, and calls the trigger and collision hooks after each step.
+/// The engine's physics service: keeps the collision world in step with the colliders and bodies of
+/// the scene, steps it once per fixed step, and calls the trigger and collision hooks after each step.
 /// Get it with Engine::current()->GetSystem<PhysicsWorld>().
 class PhysicsWorld final : public EngineSystem {
  public:
@@ -22,14 +24,22 @@ class PhysicsWorld final : public EngineSystem {
   /// The world of the current engine only if it exists already.
   static PhysicsWorld* Existing();
 
+  /// One fixed step: moved transforms in, the simulation, poses out, then the contact hooks.
   void OnFixedStep() override;
+  /// A destroyed object's colliders and body leave the world.
   void OnObjectDestroyed(GameObject* obj) override;
 
+  /// The acceleration of every dynamic body that uses gravity, in metres per second squared.
   Vector3 gravity() const { return gravity_; }
+  /// Sets the gravity and wakes the sleeping bodies so they feel it.
   void SetGravity(Vector3 g);
+  /// Whether ray, sphere and overlap queries report trigger colliders when the query leaves it open.
   bool queriesHitTriggers = true;
+  /// Whether every query first pushes moved transforms into the world, instead of once a frame.
   bool autoSyncTransforms = false;
+  /// Colliders on layers a and b pass through each other while ignore holds.
   void IgnoreLayerCollision(int a, int b, bool ignore);
+  /// Whether colliders on layers a and b may touch; layers outside 0..31 always may.
   bool LayersCollide(int a, int b) const;
 
   /// Pushes moved transforms into the world.
@@ -37,17 +47,12 @@ class PhysicsWorld final : public EngineSystem {
   /// Before a query: syncs once a frame, or every time with autoSyncTransforms.
   void SyncForQuery();
 
-  /// Number of physics steps run so far.
-  std::int64_t stepCount() const { return stepCount_; }
-
-  struct Impl;
-  Impl& impl() { return *impl_; }
-  /// The collider a Bullet object stands for (for a rigid body's compound, its child at childIndex).
-  static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
-
  private:
   friend class Collider;
   friend class Rigidbody;
+  friend struct physics_detail::WorldAccess;
+  struct Impl;
+
   void Register(Collider* c);
   void Unregister(Collider* c);
   void Register(Rigidbody* b);

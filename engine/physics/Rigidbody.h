@@ -10,6 +10,9 @@ class btRigidBody;
 class btCompoundShape;
 class Collider;
 class PhysicsWorld;
+namespace physics_detail {
+struct WorldAccess;
+}
 
 /// How AddForce and AddTorque read their argument.
 enum class ForceMode {
@@ -102,6 +105,7 @@ class Rigidbody : public Component {
  private:
   friend class PhysicsWorld;
   friend class Collider;
+  friend struct physics_detail::WorldAccess;
   void Reconfigure();
 
   float mass_ = 1.0f;

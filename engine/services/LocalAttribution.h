@@ -13,7 +13,7 @@
 class LocalAttribution : public EngineSystem, public AttributionService {
  public:
   /// The name under which the game finds the service's class.
-  static constexpr std::string_view kClassName = "com.tenjin.android.TenjinSDK";
+  static constexpr std::string_view kClassName = "LocalAttribution";
 
   LocalAttribution() : settings_(AnalyticsSettings::Load()), sink_("attribution.jsonl") {}
 

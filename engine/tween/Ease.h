@@ -3,7 +3,7 @@
 #include <string_view>
 
 // Every easing curve a tween can take, with its name. Unset means "the default ease"
-// (DOTween::defaultEaseType); Custom marks a tween that carries its own curve.
+// (Tweens::defaultEaseType); Custom marks a tween that carries its own curve.
 #define LD_EASE_LIST(X) \
   X(Unset)              \
   X(Linear)             \

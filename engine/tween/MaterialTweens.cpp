@@ -9,15 +9,15 @@
 using tween_detail::NewValue;
 
 namespace {
-constexpr std::string_view kMainColor = "_Color";
+constexpr std::string_view kMainColor = MaterialProperty::kBaseColor;
 
-Tween Colour(Material* m, Color e, std::string_view property, float d, const Object* life) {
+Tween ColorTween(Material* m, Color e, std::string_view property, float d, const Object* life) {
   if (!m) return {};
   return NewValue<Color>([m, p = std::string(property)] { return m->GetColor(p); },
                          [m, p = std::string(property)](const Color& c) { m->SetColor(p, c); }, e, d, m, life);
 }
 
-Tween Fade(Material* m, float e, std::string_view property, float d, const Object* life) {
+Tween AlphaTween(Material* m, float e, std::string_view property, float d, const Object* life) {
   if (!m) return {};
   const std::string p(property);
   return NewValue<float>([m, p] { return m->GetColor(p).a; },
@@ -29,7 +29,7 @@ Tween Fade(Material* m, float e, std::string_view property, float d, const Objec
                          e, d, m, life);
 }
 
-Tween Float(Material* m, float e, std::string_view property, float d, const Object* life) {
+Tween FloatTween(Material* m, float e, std::string_view property, float d, const Object* life) {
   if (!m) return {};
   const std::string p(property);
   return NewValue<float>([m, p] { return m->GetFloat(p); }, [m, p](const float& v) { m->SetFloat(p, v); }, e, d, m,
@@ -39,17 +39,17 @@ Tween Float(Material* m, float e, std::string_view property, float d, const Obje
 Material* Own(Renderer* r) { return r ? r->material() : nullptr; }
 }  // namespace
 
-namespace DOTween {
+namespace Tweens {
 
-Tween DOColor(Material* m, Color e, float d) { return Colour(m, e, kMainColor, d, nullptr); }
-Tween DOColor(Material* m, Color e, std::string_view p, float d) { return Colour(m, e, p, d, nullptr); }
-Tween DOFade(Material* m, float e, float d) { return Fade(m, e, kMainColor, d, nullptr); }
-Tween DOFade(Material* m, float e, std::string_view p, float d) { return Fade(m, e, p, d, nullptr); }
-Tween DOFloat(Material* m, float e, std::string_view p, float d) { return Float(m, e, p, d, nullptr); }
+Tween Tint(Material* m, Color e, float d) { return ColorTween(m, e, kMainColor, d, nullptr); }
+Tween Tint(Material* m, Color e, std::string_view p, float d) { return ColorTween(m, e, p, d, nullptr); }
+Tween Fade(Material* m, float e, float d) { return AlphaTween(m, e, kMainColor, d, nullptr); }
+Tween Fade(Material* m, float e, std::string_view p, float d) { return AlphaTween(m, e, p, d, nullptr); }
+Tween Float(Material* m, float e, std::string_view p, float d) { return FloatTween(m, e, p, d, nullptr); }
 
-Tween DOColor(Renderer* r, Color e, float d) { return Colour(Own(r), e, kMainColor, d, r); }
-Tween DOColor(Renderer* r, Color e, std::string_view p, float d) { return Colour(Own(r), e, p, d, r); }
-Tween DOFade(Renderer* r, float e, float d) { return Fade(Own(r), e, kMainColor, d, r); }
-Tween DOFloat(Renderer* r, float e, std::string_view p, float d) { return Float(Own(r), e, p, d, r); }
+Tween Tint(Renderer* r, Color e, float d) { return ColorTween(Own(r), e, kMainColor, d, r); }
+Tween Tint(Renderer* r, Color e, std::string_view p, float d) { return ColorTween(Own(r), e, p, d, r); }
+Tween Fade(Renderer* r, float e, float d) { return AlphaTween(Own(r), e, kMainColor, d, r); }
+Tween Float(Renderer* r, float e, std::string_view p, float d) { return FloatTween(Own(r), e, p, d, r); }
 
-}  // namespace DOTween
+}  // namespace Tweens

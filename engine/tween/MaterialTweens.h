@@ -10,22 +10,22 @@
 class Material;
 class Renderer;
 
-namespace DOTween {
+namespace Tweens {
 
-/// The main colour ("_Color").
-Tween DOColor(Material* m, Color endValue, float duration);
+/// The main colour ("baseColor").
+Tween Tint(Material* m, Color endValue, float duration);
 /// A named colour property.
-Tween DOColor(Material* m, Color endValue, std::string_view property, float duration);
+Tween Tint(Material* m, Color endValue, std::string_view property, float duration);
 /// The main colour's alpha.
-Tween DOFade(Material* m, float endValue, float duration);
-Tween DOFade(Material* m, float endValue, std::string_view property, float duration);
+Tween Fade(Material* m, float endValue, float duration);
+Tween Fade(Material* m, float endValue, std::string_view property, float duration);
 /// A named float property.
-Tween DOFloat(Material* m, float endValue, std::string_view property, float duration);
+Tween Float(Material* m, float endValue, std::string_view property, float duration);
 
 /// The same on the renderer's own material instance, bound to the renderer's life.
-Tween DOColor(Renderer* r, Color endValue, float duration);
-Tween DOColor(Renderer* r, Color endValue, std::string_view property, float duration);
-Tween DOFade(Renderer* r, float endValue, float duration);
-Tween DOFloat(Renderer* r, float endValue, std::string_view property, float duration);
+Tween Tint(Renderer* r, Color endValue, float duration);
+Tween Tint(Renderer* r, Color endValue, std::string_view property, float duration);
+Tween Fade(Renderer* r, float endValue, float duration);
+Tween Float(Renderer* r, float endValue, std::string_view property, float duration);
 
-}  // namespace DOTween
+}  // namespace Tweens

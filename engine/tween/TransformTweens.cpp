@@ -13,22 +13,23 @@ Vector3 OnAxis(AxisConstraint axis, float v) {
   return {axis == AxisConstraint::X ? v : 0, axis == AxisConstraint::Y ? v : 0, axis == AxisConstraint::Z ? v : 0};
 }
 
-Tween Move(Transform* t, Vector3 end, float duration, bool snapping, AxisConstraint axis) {
+Tween PositionTween(Transform* t, Vector3 end, float duration, bool snapping, AxisConstraint axis) {
   if (!t) return {};
   return NewValue<Vector3>([t] { return t->position(); }, [t](const Vector3& v) { t->SetPosition(v); }, end,
                            duration, t, t, axis, snapping);
 }
-Tween LocalMove(Transform* t, Vector3 end, float duration, bool snapping, AxisConstraint axis) {
+Tween LocalPositionTween(Transform* t, Vector3 end, float duration, bool snapping, AxisConstraint axis) {
   if (!t) return {};
   return NewValue<Vector3>([t] { return t->localPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); },
                            end, duration, t, t, axis, snapping);
 }
-Tween Scale(Transform* t, Vector3 end, float duration, AxisConstraint axis) {
+Tween ScaleTween(Transform* t, Vector3 end, float duration, AxisConstraint axis) {
   if (!t) return {};
   return NewValue<Vector3>([t] { return t->localScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, end,
                            duration, t, t, axis);
 }
-Tween Rotate(Transform* t, bool local, bool byEuler, Vector3 euler, Quaternion q, float duration, RotateMode mode) {
+Tween RotationTween(Transform* t, bool local, bool byEuler, Vector3 euler, Quaternion q, float duration,
+                    RotateMode mode) {
   if (!t) return {};
   if (local) {
     return NewRotation([t] { return t->localRotation(); }, [t](const Quaternion& r) { t->SetLocalRotation(r); },
@@ -55,85 +56,92 @@ Tween PathOnScale(Transform* t, std::vector<Vector3> points, float duration) {
 }
 }  // namespace
 
-namespace DOTween {
+namespace Tweens {
 
-Tween DOMove(Transform* t, Vector3 e, float d, bool s) { return Move(t, e, d, s, AxisConstraint::None); }
-Tween DOMoveX(Transform* t, float e, float d, bool s) {
-  return Move(t, OnAxis(AxisConstraint::X, e), d, s, AxisConstraint::X);
+Tween Move(Transform* t, Vector3 e, float d, bool s) { return PositionTween(t, e, d, s, AxisConstraint::None); }
+Tween MoveX(Transform* t, float e, float d, bool s) {
+  return PositionTween(t, OnAxis(AxisConstraint::X, e), d, s, AxisConstraint::X);
 }
-Tween DOMoveY(Transform* t, float e, float d, bool s) {
-  return Move(t, OnAxis(AxisConstraint::Y, e), d, s, AxisConstraint::Y);
+Tween MoveY(Transform* t, float e, float d, bool s) {
+  return PositionTween(t, OnAxis(AxisConstraint::Y, e), d, s, AxisConstraint::Y);
 }
-Tween DOMoveZ(Transform* t, float e, float d, bool s) {
-  return Move(t, OnAxis(AxisConstraint::Z, e), d, s, AxisConstraint::Z);
+Tween MoveZ(Transform* t, float e, float d, bool s) {
+  return PositionTween(t, OnAxis(AxisConstraint::Z, e), d, s, AxisConstraint::Z);
 }
-Tween DOLocalMove(Transform* t, Vector3 e, float d, bool s) { return LocalMove(t, e, d, s, AxisConstraint::None); }
-Tween DOLocalMoveX(Transform* t, float e, float d, bool s) {
-  return LocalMove(t, OnAxis(AxisConstraint::X, e), d, s, AxisConstraint::X);
+Tween LocalMove(Transform* t, Vector3 e, float d, bool s) {
+  return LocalPositionTween(t, e, d, s, AxisConstraint::None);
 }
-Tween DOLocalMoveY(Transform* t, float e, float d, bool s) {
-  return LocalMove(t, OnAxis(AxisConstraint::Y, e), d, s, AxisConstraint::Y);
+Tween LocalMoveX(Transform* t, float e, float d, bool s) {
+  return LocalPositionTween(t, OnAxis(AxisConstraint::X, e), d, s, AxisConstraint::X);
 }
-Tween DOLocalMoveZ(Transform* t, float e, float d, bool s) {
-  return LocalMove(t, OnAxis(AxisConstraint::Z, e), d, s, AxisConstraint::Z);
+Tween LocalMoveY(Transform* t, float e, float d, bool s) {
+  return LocalPositionTween(t, OnAxis(AxisConstraint::Y, e), d, s, AxisConstraint::Y);
 }
-
-Tween DOScale(Transform* t, Vector3 e, float d) { return Scale(t, e, d, AxisConstraint::None); }
-Tween DOScale(Transform* t, float e, float d) { return Scale(t, {e, e, e}, d, AxisConstraint::None); }
-Tween DOScaleX(Transform* t, float e, float d) { return Scale(t, OnAxis(AxisConstraint::X, e), d, AxisConstraint::X); }
-Tween DOScaleY(Transform* t, float e, float d) { return Scale(t, OnAxis(AxisConstraint::Y, e), d, AxisConstraint::Y); }
-Tween DOScaleZ(Transform* t, float e, float d) { return Scale(t, OnAxis(AxisConstraint::Z, e), d, AxisConstraint::Z); }
-
-Tween DORotate(Transform* t, Vector3 e, float d, RotateMode m) {
-  return Rotate(t, false, true, e, Quaternion::identity, d, m);
-}
-Tween DORotateQuaternion(Transform* t, Quaternion e, float d) {
-  return Rotate(t, false, false, Vector3::zero, e, d, RotateMode::Fast);
-}
-Tween DOLocalRotate(Transform* t, Vector3 e, float d, RotateMode m) {
-  return Rotate(t, true, true, e, Quaternion::identity, d, m);
-}
-Tween DOLocalRotateQuaternion(Transform* t, Quaternion e, float d) {
-  return Rotate(t, true, false, Vector3::zero, e, d, RotateMode::Fast);
+Tween LocalMoveZ(Transform* t, float e, float d, bool s) {
+  return LocalPositionTween(t, OnAxis(AxisConstraint::Z, e), d, s, AxisConstraint::Z);
 }
 
-Tween DOLookAt(Transform* t, Vector3 towards, float d, Vector3 up) {
-  Tween tw = Rotate(t, false, false, Vector3::zero, Quaternion::identity, d, RotateMode::Fast);
+Tween Scale(Transform* t, Vector3 e, float d) { return ScaleTween(t, e, d, AxisConstraint::None); }
+Tween Scale(Transform* t, float e, float d) { return ScaleTween(t, {e, e, e}, d, AxisConstraint::None); }
+Tween ScaleX(Transform* t, float e, float d) {
+  return ScaleTween(t, OnAxis(AxisConstraint::X, e), d, AxisConstraint::X);
+}
+Tween ScaleY(Transform* t, float e, float d) {
+  return ScaleTween(t, OnAxis(AxisConstraint::Y, e), d, AxisConstraint::Y);
+}
+Tween ScaleZ(Transform* t, float e, float d) {
+  return ScaleTween(t, OnAxis(AxisConstraint::Z, e), d, AxisConstraint::Z);
+}
+
+Tween Rotate(Transform* t, Vector3 e, float d, RotateMode m) {
+  return RotationTween(t, false, true, e, Quaternion::identity, d, m);
+}
+Tween RotateQuaternion(Transform* t, Quaternion e, float d) {
+  return RotationTween(t, false, false, Vector3::zero, e, d, RotateMode::Fast);
+}
+Tween LocalRotate(Transform* t, Vector3 e, float d, RotateMode m) {
+  return RotationTween(t, true, true, e, Quaternion::identity, d, m);
+}
+Tween LocalRotateQuaternion(Transform* t, Quaternion e, float d) {
+  return RotationTween(t, true, false, Vector3::zero, e, d, RotateMode::Fast);
+}
+
+Tween LookAt(Transform* t, Vector3 towards, float d, Vector3 up) {
+  Tween tw = RotationTween(t, false, false, Vector3::zero, Quaternion::identity, d, RotateMode::Fast);
   if (auto* c = static_cast<tween_detail::RotationTweener*>(tw.core())) {
     c->endProvider = [t, towards, up] { return Quaternion::LookRotation(towards - t->position(), up); };
   }
   return tw;
 }
 
-Tween DOShakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool snapping,
-                      bool fadeOut) {
+Tween ShakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool snapping,
+                    bool fadeOut) {
   return PathOnPosition(t, Shake(d, strength, vibrato, randomness, fadeOut), d, snapping);
 }
-Tween DOShakePosition(Transform* t, float d, float strength, int vibrato, float randomness, bool snapping,
-                      bool fadeOut) {
-  return DOShakePosition(t, d, Vector3{strength, strength, strength}, vibrato, randomness, snapping, fadeOut);
+Tween ShakePosition(Transform* t, float d, float strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
+  return ShakePosition(t, d, Vector3{strength, strength, strength}, vibrato, randomness, snapping, fadeOut);
 }
-Tween DOShakeRotation(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeRotation(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
   return PathOnEuler(t, Shake(d, strength, vibrato, randomness, fadeOut), d);
 }
-Tween DOShakeRotation(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
-  return DOShakeRotation(t, d, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut);
+Tween ShakeRotation(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
+  return ShakeRotation(t, d, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut);
 }
-Tween DOShakeScale(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeScale(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
   return PathOnScale(t, Shake(d, strength, vibrato, randomness, fadeOut), d);
 }
-Tween DOShakeScale(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
-  return DOShakeScale(t, d, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut);
+Tween ShakeScale(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
+  return ShakeScale(t, d, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut);
 }
 
-Tween DOPunchPosition(Transform* t, Vector3 punch, float d, int vibrato, float elasticity, bool snapping) {
+Tween PunchPosition(Transform* t, Vector3 punch, float d, int vibrato, float elasticity, bool snapping) {
   return PathOnPosition(t, PunchPoints(punch, d, vibrato, elasticity), d, snapping);
 }
-Tween DOPunchRotation(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+Tween PunchRotation(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
   return PathOnEuler(t, PunchPoints(punch, d, vibrato, elasticity), d);
 }
-Tween DOPunchScale(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
+Tween PunchScale(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
   return PathOnScale(t, PunchPoints(punch, d, vibrato, elasticity), d);
 }
 
-}  // namespace DOTween
+}  // namespace Tweens

@@ -1,11 +1,11 @@
 #pragma once
 // Handles to running tweens.
 //
-// A tween is made by one of the DOTween functions (DOTween.h, TransformTweens.h, UITweens.h...)
+// A tween is made by one of a function of namespace Tweens (Tweens.h, TransformTweens.h, UITweens.h...)
 // and steered through the handle it returns. Handles are small values: copy them, keep them in
 // fields, chain their setters:
 //
-//   Tween t = DOTween::DOLocalMoveY(panel, 0, 0.3f).SetEase(Ease::OutBack).SetUpdate(true)
+//   Tween t = Tweens::LocalMoveY(panel, 0, 0.3f).SetEase(Ease::OutBack).SetUpdate(true)
 //                 .OnComplete([this] { Close(); });
 //   ...
 //   t.Kill();
@@ -90,7 +90,7 @@ class HandleBase {
     });
   }
   /// Number of loops (-1: endless) and how each follows the last. Ignored once nested.
-  Self SetLoops(int loops) const { return SetLoops(loops, DOTween::defaultLoopType); }
+  Self SetLoops(int loops) const { return SetLoops(loops, Tweens::defaultLoopType); }
   Self SetLoops(int loops, LoopType type) const {
     return Set([&](TweenCore& c) {
       if (c.parent || c.started) return;
@@ -126,11 +126,11 @@ class HandleBase {
   Self SetAutoKill(bool autoKill = true) const {
     return Set([&](TweenCore& c) { c.autoKill = autoKill; });
   }
-  /// A name for DOTween::Kill(id) and friends.
+  /// A name for Tweens::Kill(id) and friends.
   Self SetId(std::string id) const {
     return Set([&](TweenCore& c) { c.id = std::move(id); });
   }
-  /// What DOTween::Kill(target) and friends match. A scene object also bounds the tween's life.
+  /// What Tweens::Kill(target) and friends match. A scene object also bounds the tween's life.
   Self SetTarget(const Object* target) const {
     return Set([&](TweenCore& c) {
       c.target = target;
@@ -227,7 +227,7 @@ class HandleBase {
     TweenCore* c = core();
     return c && !c->parent ? c : nullptr;
   }
-  static Ease Resolve(Ease e) { return e == Ease::Unset ? DOTween::defaultEaseType : e; }
+  static Ease Resolve(Ease e) { return e == Ease::Unset ? Tweens::defaultEaseType : e; }
 
   TweenCore* core_ = nullptr;
   std::uint32_t generation_ = 0;
@@ -255,7 +255,7 @@ using Tweener = Tween;
 
 /// A timeline of tweens, intervals and callbacks, played as one tween. Nested tweens belong to
 /// the sequence from the moment they are added: they cannot be steered on their own, and
-/// DOTween::Kill(target) finds the sequence only through its own target or id. Build a sequence
+/// Tweens::Kill(target) finds the sequence only through its own target or id. Build a sequence
 /// completely before nesting it in another, and before its first step. Its ease (Linear unless
 /// set) bends the timeline's clock; callbacks fire in time order, once per loop. If the target of
 /// a nested tween is destroyed, the whole sequence dies.

@@ -223,7 +223,7 @@ bool SequenceCore::Accepts(TweenCore* t) const {
   } else if (t->started || t->delayElapsed > 0) {
     problem = "a tween that has already run cannot join a sequence";
   }
-  if (problem) Debug::LogWarning(std::string("DOTween: ") + problem);
+  if (problem) Debug::LogWarning(std::string("Tweens: ") + problem);
   return problem == nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The timing machinery behind every tween handle. Game code never touches these types: it holds
-// Tween / Sequence handles (Tween.h) and creates tweens through the DOTween functions.
+// Tween / Sequence handles (Tween.h) and creates tweens through the Tweens functions.
 #include <cstdint>
 #include <limits>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Building blocks of the DOTween shortcut functions: a new tweener of each kind, filed with the
+// Building blocks of the Tweens shortcut functions: a new tweener of each kind, filed with the
 // current engine's manager and bound to its target.
 #include <functional>
 #include <utility>

@@ -55,13 +55,13 @@ std::vector<TweenCore*>& TweenManager::FreeList(int kind) {
 
 void TweenManager::Prepare(TweenCore* c) {
   c->manager = this;
-  c->ease = DOTween::defaultEaseType == Ease::Unset ? Ease::OutQuad : DOTween::defaultEaseType;
-  c->overshoot = DOTween::defaultEaseOvershootOrAmplitude;
-  c->period = DOTween::defaultEasePeriod;
-  c->autoKill = DOTween::defaultAutoKill;
-  c->loopType = DOTween::defaultLoopType;
-  c->updateType = DOTween::defaultUpdateType;
-  c->unscaled = DOTween::defaultTimeScaleIndependent;
+  c->ease = Tweens::defaultEaseType == Ease::Unset ? Ease::OutQuad : Tweens::defaultEaseType;
+  c->overshoot = Tweens::defaultEaseOvershootOrAmplitude;
+  c->period = Tweens::defaultEasePeriod;
+  c->autoKill = Tweens::defaultAutoKill;
+  c->loopType = Tweens::defaultLoopType;
+  c->updateType = Tweens::defaultUpdateType;
+  c->unscaled = Tweens::defaultTimeScaleIndependent;
   lists_[static_cast<int>(c->updateType)].push_back(c);
 }
 
@@ -96,7 +96,7 @@ void TweenManager::StepList(UpdateType type, float scaledDt, float unscaledDt) {
   auto& list = lists_[static_cast<int>(type)];
   const bool outermost = depth_ == 0;
   ++depth_;
-  const float scale = DOTween::timeScale;
+  const float scale = Tweens::timeScale;
   const std::size_t n = list.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < n && i < list.size(); ++i) {

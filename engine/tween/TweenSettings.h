@@ -3,7 +3,7 @@
 #include "engine/tween/TweenTypes.h"
 
 // Defaults every new tween takes, and the speed of all tweens. Set them once at start-up.
-namespace DOTween {
+namespace Tweens {
 inline Ease defaultEaseType = Ease::OutQuad;
 inline float defaultEaseOvershootOrAmplitude = Easing::kDefaultOvershoot;
 inline float defaultEasePeriod = Easing::kDefaultPeriod;
@@ -14,4 +14,4 @@ inline UpdateType defaultUpdateType = UpdateType::Normal;
 inline bool defaultTimeScaleIndependent = false;
 /// Multiplies the time every tween receives.
 inline float timeScale = 1;
-}  // namespace DOTween
+}  // namespace Tweens

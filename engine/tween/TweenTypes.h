@@ -19,7 +19,7 @@ enum class UpdateType {
   Late,
   /// Once per fixed step, by the fixed step.
   Fixed,
-  /// Only through DOTween::ManualUpdate.
+  /// Only through Tweens::ManualUpdate.
   Manual,
 };
 

@@ -9,27 +9,27 @@ class Graphic;
 class Image;
 class RectTransform;
 
-namespace DOTween {
+namespace Tweens {
 
-Tween DOAnchorPos(RectTransform* rt, Vector2 endValue, float duration, bool snapping = false);
-Tween DOAnchorPosX(RectTransform* rt, float endValue, float duration, bool snapping = false);
-Tween DOAnchorPosY(RectTransform* rt, float endValue, float duration, bool snapping = false);
-Tween DOAnchorPos3D(RectTransform* rt, Vector3 endValue, float duration, bool snapping = false);
-Tween DOSizeDelta(RectTransform* rt, Vector2 endValue, float duration, bool snapping = false);
-/// Shakes the anchored position; see DOShakePosition.
-Tween DOShakeAnchorPos(RectTransform* rt, float duration, Vector2 strength, int vibrato = 10, float randomness = 90,
-                       bool snapping = false, bool fadeOut = true);
-Tween DOShakeAnchorPos(RectTransform* rt, float duration, float strength = 100, int vibrato = 10,
-                       float randomness = 90, bool snapping = false, bool fadeOut = true);
-/// Punches the anchored position; see DOPunchPosition.
-Tween DOPunchAnchorPos(RectTransform* rt, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1,
-                       bool snapping = false);
+Tween AnchorPos(RectTransform* rt, Vector2 endValue, float duration, bool snapping = false);
+Tween AnchorPosX(RectTransform* rt, float endValue, float duration, bool snapping = false);
+Tween AnchorPosY(RectTransform* rt, float endValue, float duration, bool snapping = false);
+Tween AnchorPos3D(RectTransform* rt, Vector3 endValue, float duration, bool snapping = false);
+Tween SizeDelta(RectTransform* rt, Vector2 endValue, float duration, bool snapping = false);
+/// Shakes the anchored position; see ShakePosition.
+Tween ShakeAnchorPos(RectTransform* rt, float duration, Vector2 strength, int vibrato = 10, float randomness = 90,
+                     bool snapping = false, bool fadeOut = true);
+Tween ShakeAnchorPos(RectTransform* rt, float duration, float strength = 100, int vibrato = 10, float randomness = 90,
+                     bool snapping = false, bool fadeOut = true);
+/// Punches the anchored position; see PunchPosition.
+Tween PunchAnchorPos(RectTransform* rt, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1,
+                     bool snapping = false);
 
 /// The graphic's colour, alpha included.
-Tween DOColor(Graphic* g, Color endValue, float duration);
+Tween Tint(Graphic* g, Color endValue, float duration);
 /// The graphic's alpha only.
-Tween DOFade(Graphic* g, float endValue, float duration);
-Tween DOFade(CanvasGroup* group, float endValue, float duration);
-Tween DOFillAmount(Image* image, float endValue, float duration);
+Tween Fade(Graphic* g, float endValue, float duration);
+Tween Fade(CanvasGroup* group, float endValue, float duration);
+Tween FillAmount(Image* image, float endValue, float duration);
 
-}  // namespace DOTween
+}  // namespace Tweens

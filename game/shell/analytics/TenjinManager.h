@@ -31,7 +31,7 @@ struct TenjinAppLovinAdRevenueData {
 class TenjinManager : public Component {
  public:
   /// The name of the service's class, by which the build is probed for it.
-  static constexpr std::string_view AndroidTenjinClass = "com.tenjin.android.TenjinSDK";
+  static constexpr std::string_view AndroidTenjinClass = "LocalAttribution";
 
   /// The service's API key, a setting of the build; read from the analytics settings when empty.
   std::string ApiKey;

@@ -32,7 +32,7 @@ Transform* Of(const Component* c) { return c ? c->transform() : nullptr; }
 }  // namespace
 
 void Congrat::onStart() {
-  DOTween::Init();
+  Tweens::Init();
   if (canvasGroup) canvasGroup->gameObject()->SetActive(false);
 }
 
@@ -102,8 +102,8 @@ void Congrat::WireButton(Button* button, const ButtonAction& action, const char*
 Routine Congrat::Showing(bool staysForButton) {
   if (rect) {
     // The card before may still be leaving; its end must not hide this one.
-    DOTween::Kill(rect);
-    DOTween::Kill(canvasGroup);
+    Tweens::Kill(rect);
+    Tweens::Kill(canvasGroup);
     rect->SetLocalPosition(Vector3(-slideDistance, 0, 0));
     PopupMotion::Slide(rect, Vector2(-rect->rect().width / 2, 0), fadeTime, true);
   }

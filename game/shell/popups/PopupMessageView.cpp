@@ -43,8 +43,8 @@ void PopupMessageView::Open(const PopUpInfo& info) {
 
 Routine PopupMessageView::Showing() {
   // The slide-out of the request before may still be running on the same panel.
-  DOTween::Kill(rect);
-  if (canvasGroup_) DOTween::Kill(canvasGroup_);
+  Tweens::Kill(rect);
+  if (canvasGroup_) Tweens::Kill(canvasGroup_);
   if (canvasGroup_) canvasGroup_->SetAlpha(0);
   PopupMotion::SetScale({Of(icon), Of(title), Of(message)}, 0.4f);
   rect->SetAnchoredPosition(Vector2(rect->anchoredPosition().x, restY_ - slideDistance));

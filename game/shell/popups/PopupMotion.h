@@ -3,8 +3,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -15,23 +15,23 @@ namespace PopupMotion {
 
 /// A slide of the anchored position that overshoots and settles.
 inline Tween Slide(RectTransform* rt, Vector2 to, float duration, bool unscaled = false) {
-  return DOTween::DOAnchorPos(rt, to, duration).SetEase(Ease::OutElastic).SetUpdate(unscaled);
+  return Tweens::AnchorPos(rt, to, duration).SetEase(Ease::OutElastic).SetUpdate(unscaled);
 }
 inline Tween SlideY(RectTransform* rt, float y, float duration, bool unscaled = false) {
-  return DOTween::DOAnchorPosY(rt, y, duration).SetEase(Ease::OutElastic).SetUpdate(unscaled);
+  return Tweens::AnchorPosY(rt, y, duration).SetEase(Ease::OutElastic).SetUpdate(unscaled);
 }
 inline Tween Fade(CanvasGroup* group, float alpha, float duration, bool unscaled = false) {
-  return DOTween::DOFade(group, alpha, duration).SetUpdate(unscaled);
+  return Tweens::Fade(group, alpha, duration).SetUpdate(unscaled);
 }
 /// Half a second of shaking on all three axes that dies away.
 inline void Shake(std::initializer_list<Transform*> targets, float strength, bool unscaled = false) {
   for (Transform* t : targets) {
-    if (t) DOTween::DOShakeScale(t, 0.5f, Vector3(strength, strength, strength), 10, 90, true).SetUpdate(unscaled);
+    if (t) Tweens::ShakeScale(t, 0.5f, Vector3(strength, strength, strength), 10, 90, true).SetUpdate(unscaled);
   }
 }
 inline void ScaleTo(std::initializer_list<Transform*> targets, float scale, float duration, bool unscaled = false) {
   for (Transform* t : targets) {
-    if (t) DOTween::DOScale(t, scale, duration).SetUpdate(unscaled);
+    if (t) Tweens::Scale(t, scale, duration).SetUpdate(unscaled);
   }
 }
 inline void SetScale(std::initializer_list<Transform*> targets, float scale) {
@@ -42,7 +42,7 @@ inline void SetScale(std::initializer_list<Transform*> targets, float scale) {
 /// Sends the running tweens of these targets to their ends at once.
 inline void Finish(std::initializer_list<const void*> targets) {
   for (const void* t : targets) {
-    if (t) DOTween::Complete(t);
+    if (t) Tweens::Complete(t);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "game/shell/popups/TopPopup.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 void TopPopup::Open(const PopUpInfo& info) {
   openedAt_ = DateTime::Now();
@@ -22,7 +22,7 @@ void TopPopup::Open(const PopUpInfo& info) {
     // Switched off and on a moment later, so that the banner is sized to the new text.
     layoutFitter->SetEnabled(false);
     Ref<ContentSizeFitter> fitter = layoutFitter;
-    DOVirtual::DelayedCall(0.01f, [fitter] {
+    Tweens::DelayedCall(0.01f, [fitter] {
       if (fitter) fitter->SetEnabled(true);
     });
   }

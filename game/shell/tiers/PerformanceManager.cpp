@@ -108,7 +108,7 @@ void PerformanceManager::SetGraphics(int obj) {
 
 namespace {
 void Apply(PerformanceManager& pm, const Tier& tier) {
-  if (auto* analytics = FAnalytics::Instance()) analytics->LogEvent(tier.analyticsEvent, "", {}, true);
+  if (auto* analytics = FAnalytics::Instance()) analytics->LogEvent(tier.analyticsEvent, "", std::string(), true);
   if (PlayerInfo* profile = Profile()) profile->SetGraphics(tier.value);
   for (const Ref<Terrain>& t : pm.terrains) {
     if (!t) continue;
@@ -144,7 +144,7 @@ void PerformanceManager::ChangeMaterials() {
   // When no material was registered under the asset's name, the shader it is named after stands
   // in, shared by every tile.
   auto material = MaterialLibrary::Find(kTerrainMaterial);
-  if (!material) material = MaterialLibrary::Find("Nature/Terrain/Diffuse");
+  if (!material) material = MaterialLibrary::Find(ShaderName::kTerrainLayered);
   // The lower tiers keep whatever material the tiles have, so this one stays once set.
   for (Terrain* t : LakeTerrains()) t->SetMaterialTemplate(material);
 }

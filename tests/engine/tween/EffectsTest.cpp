@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestEngine.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 // Shakes and punches: they move while they run and always land back on the start.
 
@@ -16,16 +16,16 @@ TEST(TweenEffects, ShakesAndPunchesEndExactlyAtTheirStart) {
   const auto scale = [](Transform* t) { return t->localScale(); };
   const Case cases[] = {
       {"position shake with fade-out",
-       [](Transform* t) { return DOTween::DOShakePosition(t, 0.5f, Vector3{10, 0, 0}, 10, 90, false, true); },
+       [](Transform* t) { return Tweens::ShakePosition(t, 0.5f, Vector3{10, 0, 0}, 10, 90, false, true); },
        position},
       {"position shake without fade-out",
-       [](Transform* t) { return DOTween::DOShakePosition(t, 0.5f, Vector3{10, 0, 0}, 10, 0, false, false); },
+       [](Transform* t) { return Tweens::ShakePosition(t, 0.5f, Vector3{10, 0, 0}, 10, 0, false, false); },
        position},
-      {"scale shake", [](Transform* t) { return DOTween::DOShakeScale(t, 0.5f, Vector3{0.2f, 0.2f, 0}, 10, 90); },
+      {"scale shake", [](Transform* t) { return Tweens::ShakeScale(t, 0.5f, Vector3{0.2f, 0.2f, 0}, 10, 90); },
        scale},
-      {"position punch", [](Transform* t) { return DOTween::DOPunchPosition(t, {0, 2, 0}, 0.6f, 8, 0.5f); },
+      {"position punch", [](Transform* t) { return Tweens::PunchPosition(t, {0, 2, 0}, 0.6f, 8, 0.5f); },
        position},
-      {"scale punch", [](Transform* t) { return DOTween::DOPunchScale(t, {0.3f, 0.3f, 0.3f}, 0.4f); }, scale},
+      {"scale punch", [](Transform* t) { return Tweens::PunchScale(t, {0.3f, 0.3f, 0.3f}, 0.4f); }, scale},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,7 +52,7 @@ TEST(TweenEffects, ShakesAndPunchesEndExactlyAtTheirStart) {
 TEST(TweenEffects, ShakeMovesOnlyAlongAxesWithStrengthAndWithinIt) {
   TestEngine te;
   Transform* t = GameObject::Create("label")->transform();
-  DOTween::DOShakePosition(t, 1, Vector3{10, 0, 0}, 10, 90, true, false);
+  Tweens::ShakePosition(t, 1, Vector3{10, 0, 0}, 10, 90, true, false);
   bool bothSides[2] = {false, false};
   for (int i = 0; i < 31; ++i) {
     te.Step();
@@ -70,10 +70,10 @@ TEST(TweenEffects, ShakeMovesOnlyAlongAxesWithStrengthAndWithinIt) {
 TEST(TweenEffects, EndlessShakeLoopsUntilKilled) {
   TestEngine te;
   Transform* t = GameObject::Create("label")->transform();
-  Tween shake = DOTween::DOShakePosition(t, 0.5f, Vector3{10, 0, 0}, 10, 0, false, false).SetLoops(-1);
+  Tween shake = Tweens::ShakePosition(t, 0.5f, Vector3{10, 0, 0}, 10, 0, false, false).SetLoops(-1);
   te.Advance(3.2);
   EXPECT_TRUE(shake.IsPlaying());
   EXPECT_GE(shake.CompletedLoops(), 6);
   shake.Kill();
-  EXPECT_FALSE(DOTween::IsTweening(t));
+  EXPECT_FALSE(Tweens::IsTweening(t));
 }

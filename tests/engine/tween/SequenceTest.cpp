@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestEngine.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 using Journal = std::vector<std::string>;
 
@@ -10,9 +10,9 @@ TEST(Sequence, CallbacksFireInTimeOrderOncePerLoopOnUnscaledTime) {
   Journal j;
   TestEngine te;
   Transform* t = GameObject::Create("panel")->transform();
-  ::Sequence s = DOTween::Sequence();
+  ::Sequence s = Tweens::Sequence();
   s.AppendCallback([&] { j.push_back("open"); })
-      .Append(DOTween::DOLocalMoveX(t, 10, 0.5f).OnComplete([&] { j.push_back("moved"); }))
+      .Append(Tweens::LocalMoveX(t, 10, 0.5f).OnComplete([&] { j.push_back("moved"); }))
       .AppendCallback([&] { j.push_back("hold"); })
       .AppendInterval(0.5f)
       .AppendCallback([&] { j.push_back("close"); })
@@ -38,10 +38,10 @@ TEST(Sequence, CallbacksFireInTimeOrderOncePerLoopOnUnscaledTime) {
 TEST(Sequence, NestedTweensStartFromWhereTheLastOneLeft) {
   TestEngine te;
   Transform* t = GameObject::Create("pulse")->transform();
-  ::Sequence s = DOTween::Sequence();
-  s.Append(DOTween::DOLocalMoveX(t, 4, 1).SetEase(Ease::Linear))
-      .Append(DOTween::DOLocalMoveX(t, 0, 1).SetEase(Ease::Linear))
-      .Join(DOTween::DOScale(t, 3, 1).SetEase(Ease::Linear));
+  ::Sequence s = Tweens::Sequence();
+  s.Append(Tweens::LocalMoveX(t, 4, 1).SetEase(Ease::Linear))
+      .Append(Tweens::LocalMoveX(t, 0, 1).SetEase(Ease::Linear))
+      .Join(Tweens::Scale(t, 3, 1).SetEase(Ease::Linear));
   te.Advance(1.5);
   EXPECT_NEAR(t->localPosition().x, 2, 0.15f);
   EXPECT_NEAR(t->localScale().x, 2, 0.15f);
@@ -62,9 +62,9 @@ TEST(Sequence, RestartLoopsPutNestedTweensBackAndYoyoPlaysThemBackward) {
     SCOPED_TRACE(static_cast<int>(c.type));
     TestEngine te;
     Transform* t = GameObject::Create("box")->transform();
-    ::Sequence s = DOTween::Sequence();
-    s.Append(DOTween::DOLocalMoveX(t, 1, 1).SetEase(Ease::Linear))
-        .Append(DOTween::DOLocalMoveX(t, 3, 1).SetEase(Ease::Linear))
+    ::Sequence s = Tweens::Sequence();
+    s.Append(Tweens::LocalMoveX(t, 1, 1).SetEase(Ease::Linear))
+        .Append(Tweens::LocalMoveX(t, 3, 1).SetEase(Ease::Linear))
         .SetLoops(2, c.type);
     te.Advance(2 + 1);
     EXPECT_NEAR(t->localPosition().x, c.midSecondLoop, 0.1f);
@@ -76,10 +76,10 @@ TEST(Sequence, RestartLoopsPutNestedTweensBackAndYoyoPlaysThemBackward) {
 TEST(Sequence, PrependAndIntervalsMoveWhatIsAlreadyThere) {
   Journal j;
   TestEngine te;
-  ::Sequence s = DOTween::Sequence();
+  ::Sequence s = Tweens::Sequence();
   s.AppendCallback([&] { j.push_back("b"); })
       .PrependInterval(0.5f)
-      .Prepend(DOVirtual::Float(0, 1, 0.5f, [&](float) {}).OnComplete([&] { j.push_back("a"); }))
+      .Prepend(Tweens::Float(0, 1, 0.5f, [&](float) {}).OnComplete([&] { j.push_back("a"); }))
       .PrependCallback([&] { j.push_back("first"); });
   EXPECT_FLOAT_EQ(s.Duration(), 1);
   te.Advance(0.7);
@@ -91,11 +91,11 @@ TEST(Sequence, PrependAndIntervalsMoveWhatIsAlreadyThere) {
 TEST(Sequence, RefusesTweensItCannotOwn) {
   TestEngine te;
   Transform* t = GameObject::Create("box")->transform();
-  Tween running = DOTween::DOLocalMoveX(t, 1, 1);
+  Tween running = Tweens::LocalMoveX(t, 1, 1);
   te.Step();
-  ::Sequence a = DOTween::Sequence();
-  ::Sequence b = DOTween::Sequence();
-  Tween fresh = DOTween::DOScale(t, 2, 1);
+  ::Sequence a = Tweens::Sequence();
+  ::Sequence b = Tweens::Sequence();
+  Tween fresh = Tweens::Scale(t, 2, 1);
   a.Append(running).Append(fresh);
   b.Append(fresh);
   EXPECT_FLOAT_EQ(a.Duration(), 1);
@@ -109,9 +109,8 @@ TEST(Sequence, RefusesTweensItCannotOwn) {
 TEST(Sequence, ItsEaseBendsTheWholeTimeline) {
   TestEngine te;
   float v = 0;
-  ::Sequence s = DOTween::Sequence();
-  s.Append(DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1).SetEase(Ease::Linear))
-      .SetEase(Ease::InQuad);
+  ::Sequence s = Tweens::Sequence();
+  s.Append(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1).SetEase(Ease::Linear)).SetEase(Ease::InQuad);
   te.Advance(0.5);
   EXPECT_NEAR(v, 0.25f, 0.05f);
   te.Advance(0.6);
@@ -121,16 +120,16 @@ TEST(Sequence, ItsEaseBendsTheWholeTimeline) {
 TEST(Sequence, KilledBeforeItsFirstStepReleasesItsTweensForReuse) {
   TestEngine te;
   Transform* t = GameObject::Create("box")->transform();
-  Tween inner = DOTween::DOLocalMoveX(t, 5, 1);
-  ::Sequence s = DOTween::Sequence();
-  s.Append(inner).Append(DOTween::DOScale(t, 5, 1));
+  Tween inner = Tweens::LocalMoveX(t, 5, 1);
+  ::Sequence s = Tweens::Sequence();
+  s.Append(inner).Append(Tweens::Scale(t, 5, 1));
   s.Kill();
   te.Step();
   EXPECT_FALSE(inner.IsActive());
   // The freed tweens come back as these; each must run once, as itself.
   int ticks = 0;
-  DOTween::DOScale(t, 3, 0.1f).OnUpdate([&] { ++ticks; });
-  DOTween::DOLocalMoveX(t, 1, 0.1f);
+  Tweens::Scale(t, 3, 0.1f).OnUpdate([&] { ++ticks; });
+  Tweens::LocalMoveX(t, 1, 0.1f);
   te.Step();
   EXPECT_EQ(ticks, 1);
   te.Advance(0.2);

@@ -6,9 +6,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestEngine.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/MaterialTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -43,39 +43,39 @@ TEST(TweenShortcuts, EachReachesItsEndOnItsOwnProperty) {
   };
   const Color mint = Color(0.094f, 1, 0.659f, 1);
   const Case cases[] = {
-      {"move", [](Scene& s) { return DOTween::DOMove(s.t, {1, 2, 3}, 0.5f); },
+      {"move", [](Scene& s) { return Tweens::Move(s.t, {1, 2, 3}, 0.5f); },
        [](Scene& s) { return Near(s.t->position(), {1, 2, 3}); }, [](Scene& s) { return s.t; }},
-      {"move y keeps x", [](Scene& s) { return DOTween::DOMoveY(s.t, 5, 0.5f); },
+      {"move y keeps x", [](Scene& s) { return Tweens::MoveY(s.t, 5, 0.5f); },
        [](Scene& s) { return Near(s.t->position(), {7, 5, 0}); }, [](Scene& s) { return s.t; }},
-      {"local move z", [](Scene& s) { return DOTween::DOLocalMoveZ(s.t, -2, 0.5f); },
+      {"local move z", [](Scene& s) { return Tweens::LocalMoveZ(s.t, -2, 0.5f); },
        [](Scene& s) { return Near(s.t->localPosition(), {7, 0, -2}); }, [](Scene& s) { return s.t; }},
-      {"scale x", [](Scene& s) { return DOTween::DOScaleX(s.t, 3, 0.5f); },
+      {"scale x", [](Scene& s) { return Tweens::ScaleX(s.t, 3, 0.5f); },
        [](Scene& s) { return Near(s.t->localScale(), {3, 1, 1}); }, [](Scene& s) { return s.t; }},
-      {"rotate to euler", [](Scene& s) { return DOTween::DORotate(s.t, {15, 0, 0}, 0.5f); },
+      {"rotate to euler", [](Scene& s) { return Tweens::Rotate(s.t, {15, 0, 0}, 0.5f); },
        [](Scene& s) { return Quaternion::Angle(s.t->rotation(), Quaternion::Euler(15, 0, 0)) < 0.1f; },
        [](Scene& s) { return s.t; }},
-      {"rotate beyond a turn", [](Scene& s) { return DOTween::DOLocalRotate(s.t, {0, 450, 0}, 0.5f, RotateMode::FastBeyond360); },
+      {"rotate beyond a turn", [](Scene& s) { return Tweens::LocalRotate(s.t, {0, 450, 0}, 0.5f, RotateMode::FastBeyond360); },
        [](Scene& s) { return Quaternion::Angle(s.t->localRotation(), Quaternion::Euler(0, 90, 0)) < 0.1f; },
        [](Scene& s) { return s.t; }},
-      {"look at", [](Scene& s) { return DOTween::DOLookAt(s.t, {7, 0, -5}, 0.5f); },
+      {"look at", [](Scene& s) { return Tweens::LookAt(s.t, {7, 0, -5}, 0.5f); },
        [](Scene& s) { return Vector3::Angle(s.t->forward(), Vector3::back) < 0.1f; }, [](Scene& s) { return s.t; }},
-      {"anchored y keeps x", [](Scene& s) { return DOTween::DOAnchorPosY(s.rt, -500, 0.5f); },
+      {"anchored y keeps x", [](Scene& s) { return Tweens::AnchorPosY(s.rt, -500, 0.5f); },
        [](Scene& s) { return s.rt->anchoredPosition() == Vector2(40, -500); }, [](Scene& s) { return s.rt; }},
-      {"size delta", [](Scene& s) { return DOTween::DOSizeDelta(s.rt, {300, 50}, 0.5f); },
+      {"size delta", [](Scene& s) { return Tweens::SizeDelta(s.rt, {300, 50}, 0.5f); },
        [](Scene& s) { return s.rt->sizeDelta() == Vector2(300, 50); }, [](Scene& s) { return s.rt; }},
-      {"image colour", [=](Scene& s) { return DOTween::DOColor(s.image, mint, 0.5f); },
+      {"image colour", [=](Scene& s) { return Tweens::Tint(s.image, mint, 0.5f); },
        [=](Scene& s) { return Near(s.image->color(), mint); }, [](Scene& s) { return s.image; }},
-      {"text fade keeps its colour", [](Scene& s) { return DOTween::DOFade(s.text, 0, 0.5f); },
+      {"text fade keeps its colour", [](Scene& s) { return Tweens::Fade(s.text, 0, 0.5f); },
        [](Scene& s) { return Near(s.text->color(), Color(1, 0, 0, 0)); }, [](Scene& s) { return s.text; }},
-      {"group alpha", [](Scene& s) { return DOTween::DOFade(s.group, 0.25f, 0.5f); },
+      {"group alpha", [](Scene& s) { return Tweens::Fade(s.group, 0.25f, 0.5f); },
        [](Scene& s) { return std::abs(s.group->alpha() - 0.25f) < 1e-4f; }, [](Scene& s) { return s.group; }},
-      {"fill amount", [](Scene& s) { return DOTween::DOFillAmount(s.image, 0.3f, 0.5f); },
+      {"fill amount", [](Scene& s) { return Tweens::FillAmount(s.image, 0.3f, 0.5f); },
        [](Scene& s) { return std::abs(s.image->fillAmount() - 0.3f) < 1e-4f; }, [](Scene& s) { return s.image; }},
       {"material tint",
-       [](Scene& s) { return DOTween::DOColor(s.renderer, Color(0, 0.9f, 1, 1), 0.5f); },
+       [](Scene& s) { return Tweens::Tint(s.renderer, Color(0, 0.9f, 1, 1), 0.5f); },
        [](Scene& s) { return Near(s.renderer->material()->color(), Color(0, 0.9f, 1, 1)); },
        [](Scene& s) { return s.renderer->material(); }},
-      {"material float", [](Scene& s) { return DOTween::DOFloat(s.renderer, 2, "_Glow", 0.5f); },
+      {"material float", [](Scene& s) { return Tweens::Float(s.renderer, 2, "_Glow", 0.5f); },
        [](Scene& s) { return std::abs(s.renderer->material()->GetFloat("_Glow") - 2) < 1e-4f; },
        [](Scene& s) { return s.renderer->material(); }},
   };
@@ -98,12 +98,12 @@ TEST(TweenShortcuts, EachReachesItsEndOnItsOwnProperty) {
 
     Tween tw = c.make(s);
     ASSERT_TRUE(tw.IsActive());
-    EXPECT_TRUE(DOTween::IsTweening(c.target(s)));
+    EXPECT_TRUE(Tweens::IsTweening(c.target(s)));
     te.Step();
     EXPECT_FALSE(c.reached(s));
     te.Advance(0.6);
     EXPECT_TRUE(c.reached(s));
-    EXPECT_FALSE(DOTween::IsTweening(c.target(s)));
+    EXPECT_FALSE(Tweens::IsTweening(c.target(s)));
   }
 }
 
@@ -114,10 +114,10 @@ TEST(TweenShortcuts, MaterialTweenDiesWithItsRenderer) {
   r->SetSharedMaterial(std::make_shared<Material>());
   Material* m = r->material();
   bool completed = false;
-  DOTween::DOColor(r, Color::cyan, 1).OnComplete([&] { completed = true; });
+  Tweens::Tint(r, Color::cyan, 1).OnComplete([&] { completed = true; });
   te.Step();
   Destroy(fish);
   te.Advance(1.5);
   EXPECT_FALSE(completed);
-  EXPECT_FALSE(DOTween::IsTweening(m));
+  EXPECT_FALSE(Tweens::IsTweening(m));
 }

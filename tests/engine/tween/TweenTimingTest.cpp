@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestEngine.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 // Timing of single tweens: loops, delays, clocks, lazy start values, completion.
 
@@ -27,7 +27,7 @@ TEST(TweenLoops, EachLoopTypeEndsWhereItsRuleSays) {
     int steps = 0;
     bool completed = false;
     TestEngine te;
-    DOTween::To([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1)
+    Tweens::To([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1)
         .SetEase(Ease::Linear)
         .SetLoops(c.loops, c.type)
         .OnStepComplete([&] { ++steps; })
@@ -44,7 +44,7 @@ TEST(TweenLoops, EachLoopTypeEndsWhereItsRuleSays) {
 TEST(TweenLoops, EndlessIncrementalRotationKeepsTurning) {
   TestEngine te;
   Transform* t = GameObject::Create("spinner")->transform();
-  Tween spin = DOTween::DOLocalRotate(t, {0, 0, 360}, 8, RotateMode::LocalAxisAdd)
+  Tween spin = Tweens::LocalRotate(t, {0, 0, 360}, 8, RotateMode::LocalAxisAdd)
                    .SetEase(Ease::Linear)
                    .SetLoops(-1, LoopType::Incremental);
   te.Advance(8 * 2 + 2);  // two whole turns and a quarter
@@ -57,7 +57,7 @@ TEST(TweenTiming, DelayHoldsTheStartAndOnStartWaitsForIt) {
   TestEngine te;
   Transform* t = GameObject::Create("box")->transform();
   bool started = false;
-  DOTween::DOLocalMoveX(t, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear).OnStart([&] { started = true; });
+  Tweens::LocalMoveX(t, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear).OnStart([&] { started = true; });
   te.Advance(0.45);
   EXPECT_FALSE(started);
   EXPECT_EQ(t->localPosition().x, 0);
@@ -69,8 +69,8 @@ TEST(TweenTiming, DelayHoldsTheStartAndOnStartWaitsForIt) {
 TEST(TweenTiming, UnscaledTweensRunWhileTheGameIsFrozen) {
   TestEngine te;
   float scaled = 0, unscaled = 0;
-  DOTween::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1);
-  DOTween::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1).SetUpdate(true);
+  Tweens::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1);
+  Tweens::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1).SetUpdate(true);
   Time::SetTimeScale(0);
   te.Advance(1.2);
   EXPECT_EQ(scaled, 0);
@@ -83,7 +83,7 @@ TEST(TweenTiming, UnscaledTweensRunWhileTheGameIsFrozen) {
 TEST(TweenTiming, IntTweenReadsItsStartAtItsFirstStep) {
   int gold = 1000;
   TestEngine te;
-  DOTween::To([&] { return gold; }, [&](int v) { gold = v; }, 1500, 2).SetEase(Ease::Linear);
+  Tweens::To([&] { return gold; }, [&](int v) { gold = v; }, 1500, 2).SetEase(Ease::Linear);
   // Between creation and the first step the counter is written elsewhere.
   gold = 1300;
   te.Advance(1);
@@ -98,8 +98,8 @@ TEST(TweenTiming, RelativeAndFromTweensMeasureFromTheCurrentValue) {
   Transform* b = GameObject::Create("b")->transform();
   a->SetLocalPosition({0, 2, 0});
   b->SetLocalPosition({0, 2, 0});
-  DOTween::DOLocalMoveY(a, -0.3f, 1).SetRelative();
-  DOTween::DOLocalMoveY(b, 7, 1).From();
+  Tweens::LocalMoveY(a, -0.3f, 1).SetRelative();
+  Tweens::LocalMoveY(b, 7, 1).From();
   EXPECT_FLOAT_EQ(b->localPosition().y, 7);  // a From tween shows its start at once
   te.Advance(1.1);
   EXPECT_FLOAT_EQ(a->localPosition().y, 1.7f);
@@ -110,7 +110,7 @@ TEST(TweenTiming, CompleteJumpsToTheEndAndFiresOnCompleteOnce) {
   TestEngine te;
   Transform* t = GameObject::Create("box")->transform();
   int completed = 0, killed = 0;
-  Tween tw = DOTween::DOScale(t, 2, 5).OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
+  Tween tw = Tweens::Scale(t, 2, 5).OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
   te.Step();
   tw.Complete();
   EXPECT_EQ(t->localScale(), Vector3(2, 2, 2));
@@ -126,24 +126,23 @@ TEST(TweenTiming, CompleteByTargetFinishesOnlyThatTargetsTweens) {
   Transform* a = GameObject::Create("a")->transform();
   Transform* b = GameObject::Create("b")->transform();
   int completed = 0;
-  DOTween::DOScale(a, 2, 5).SetUpdate(true).OnComplete([&] { ++completed; });
-  DOTween::DOLocalMoveX(a, 3, 5).OnComplete([&] { ++completed; });
-  DOTween::DOScale(b, 2, 5);
-  EXPECT_EQ(DOTween::Complete(a), 2);
+  Tweens::Scale(a, 2, 5).SetUpdate(true).OnComplete([&] { ++completed; });
+  Tweens::LocalMoveX(a, 3, 5).OnComplete([&] { ++completed; });
+  Tweens::Scale(b, 2, 5);
+  EXPECT_EQ(Tweens::Complete(a), 2);
   EXPECT_EQ(completed, 2);
   EXPECT_EQ(a->localScale(), Vector3(2, 2, 2));
   EXPECT_EQ(a->localPosition().x, 3);
-  EXPECT_TRUE(DOTween::IsTweening(b));
-  EXPECT_FALSE(DOTween::IsTweening(a));
+  EXPECT_TRUE(Tweens::IsTweening(b));
+  EXPECT_FALSE(Tweens::IsTweening(a));
 }
 
 TEST(TweenTiming, RewindAndRestartReplayAKeptTween) {
   TestEngine te;
   float v = 0;
   int starts = 0;
-  Tween tw = DOTween::To([&] { return v; }, [&](float x) { v = x; }, 4.0f, 1)
-                 .SetAutoKill(false)
-                 .OnStart([&] { ++starts; });
+  Tween tw =
+      Tweens::To([&] { return v; }, [&](float x) { v = x; }, 4.0f, 1).SetAutoKill(false).OnStart([&] { ++starts; });
   te.Advance(1.1);
   EXPECT_TRUE(tw.IsComplete());
   EXPECT_TRUE(tw.IsActive());
@@ -161,8 +160,8 @@ TEST(TweenTiming, TweensMadeWhileTweensAdvanceWaitForTheNextStep) {
   TestEngine te;
   float first = 0, second = 0;
   Tween made;
-  DOTween::To([&] { return first; }, [&](float v) { first = v; }, 1.0f, 0.01f).OnComplete([&] {
-    made = DOTween::To([&] { return second; }, [&](float v) { second = v; }, 1.0f, 1).SetEase(Ease::Linear);
+  Tweens::To([&] { return first; }, [&](float v) { first = v; }, 1.0f, 0.01f).OnComplete([&] {
+    made = Tweens::To([&] { return second; }, [&](float v) { second = v; }, 1.0f, 1).SetEase(Ease::Linear);
   });
   te.Step();
   EXPECT_EQ(first, 1);
@@ -183,11 +182,11 @@ TEST(TweenTiming, EachUpdateTypeAdvancesInItsOwnPlace) {
     SCOPED_TRACE(static_cast<int>(c.type));
     TestEngine te;
     float v = 0;
-    Tween tw = DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f).SetUpdate(c.type);
+    Tween tw = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f).SetUpdate(c.type);
     te.Advance(0.7);
     EXPECT_EQ(v == 1, c.byFrames);
     if (!c.byFrames) {
-      DOTween::ManualUpdate(0.6f, 0.6f);
+      Tweens::ManualUpdate(0.6f, 0.6f);
       EXPECT_EQ(v, 1);
     }
     EXPECT_FALSE(tw.IsActive());
@@ -197,7 +196,7 @@ TEST(TweenTiming, EachUpdateTypeAdvancesInItsOwnPlace) {
 TEST(TweenTiming, DelayedCallIgnoresTheTimeScale) {
   TestEngine te;
   bool called = false;
-  DOVirtual::DelayedCall(0.5f, [&] { called = true; });
+  Tweens::DelayedCall(0.5f, [&] { called = true; });
   Time::SetTimeScale(0);
   te.Advance(0.4);
   EXPECT_FALSE(called);

@@ -77,7 +77,7 @@ TEST(Attribution, AServiceThatCannotStartWarnsAndIsTriedAgainAtEveryReport) {
   };
   const Case cases[] = {
       {"missing from the build", false, "",
-       "Tenjin disabled: its Android class com.tenjin.android.TenjinSDK was not found in the final build."},
+       "Tenjin disabled: its Android class LocalAttribution was not found in the final build."},
       {"refused key", true, "lowercase0key0of0the0wrong0form0",
        "Tenjin initialization skipped: ArgumentException: the API key is not valid"},
   };

@@ -1,4 +1,4 @@
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 #include <vector>
 
@@ -43,7 +43,7 @@ int ForMatches(Match&& match, Act&& act) {
 }
 }  // namespace
 
-namespace DOTween {
+namespace Tweens {
 
 void Init(int tweenersCapacity, int sequencesCapacity) { SetTweensCapacity(tweenersCapacity, sequencesCapacity); }
 
@@ -173,30 +173,26 @@ void ManualUpdate(float deltaTime, float unscaledDeltaTime) {
   if (TweenManager* m = TweenManager::Current()) m->ManualUpdate(deltaTime, unscaledDeltaTime);
 }
 
-}  // namespace DOTween
-
-namespace DOVirtual {
-
 Tween DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
-  ::Sequence s = DOTween::Sequence();
+  ::Sequence s = Tweens::Sequence();
   s.AppendInterval(delay).OnComplete(std::move(callback)).SetUpdate(ignoreTimeScale);
   return s;
 }
 
-Tween Float(float from, float to, float duration, std::function<void(float)> onVirtualUpdate) {
+Tween Float(float from, float to, float duration, std::function<void(float)> onValue) {
   return NewValue<float>([from] { return from; },
-                         [cb = std::move(onVirtualUpdate)](const float& v) {
+                         [cb = std::move(onValue)](const float& v) {
                            if (cb) cb(v);
                          },
                          to, duration, nullptr, nullptr);
 }
 
 float EasedValue(float from, float to, float t, Ease ease) {
-  if (ease == Ease::Unset) ease = DOTween::defaultEaseType;
+  if (ease == Ease::Unset) ease = Tweens::defaultEaseType;
   return from + (to - from) * Easing::Evaluate(ease, t);
 }
 float EasedValue(float from, float to, float t, const EaseFunction& curve) {
   return from + (to - from) * (curve ? curve(t) : t);
 }
 
-}  // namespace DOVirtual
+}  // namespace Tweens

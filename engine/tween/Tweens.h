@@ -3,10 +3,10 @@
 // and the calls that find tweens by target or id. Shortcuts for transforms, UI and materials
 // live beside it (TransformTweens.h, UITweens.h, MaterialTweens.h), all in this namespace:
 //
-//   DOTween::To([&] { return shown; }, [&](int v) { shown = v; }, 1500, 2).OnComplete(...);
-//   ::Sequence s = DOTween::Sequence();
-//   s.Append(DOTween::DOScale(t, 1.02f, 0.5f)).Append(DOTween::DOScale(t, 1, 0.5f)).SetLoops(-1);
-//   DOTween::Kill(t);
+//   Tweens::To([&] { return shown; }, [&](int v) { shown = v; }, 1500, 2).OnComplete(...);
+//   ::Sequence s = Tweens::Sequence();
+//   s.Append(Tweens::Scale(t, 1.02f, 0.5f)).Append(Tweens::Scale(t, 1, 0.5f)).SetLoops(-1);
+//   Tweens::Kill(t);
 //
 // Every tween reads its start value when it first plays (after its delay), not when it is made.
 // Without a current engine, these return empty handles that do nothing.
@@ -18,7 +18,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSettings.h"
 
-namespace DOTween {
+namespace Tweens {
 
 /// Readies the library and room for this many tweens; optional, tweens work without it.
 void Init(int tweenersCapacity = 200, int sequencesCapacity = 50);
@@ -72,15 +72,14 @@ int TotalPlayingTweens();
 /// Advances the tweens set to UpdateType::Manual.
 void ManualUpdate(float deltaTime, float unscaledDeltaTime);
 
-}  // namespace DOTween
+// Small helpers built on tweens.
 
-/// Small helpers built on tweens.
-namespace DOVirtual {
 /// Calls back after a delay; by default on unscaled time, so pauses and slow motion do not hold it.
 Tween DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale = true);
-/// A float carried from one value to another, handed to onVirtualUpdate at every step.
-Tween Float(float from, float to, float duration, std::function<void(float)> onVirtualUpdate);
+/// A float carried from one value to another, handed to onValue at every step.
+Tween Float(float from, float to, float duration, std::function<void(float)> onValue);
 /// The value between from and to at normalised time t under an ease.
 float EasedValue(float from, float to, float t, Ease ease);
 float EasedValue(float from, float to, float t, const EaseFunction& curve);
-}  // namespace DOVirtual
+
+}  // namespace Tweens
