@@ -1,9 +1,11 @@
 #include "game/world/scene/DiverLinks.h"
 
+#include "engine/core/Debug.h"
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/world/WorldServices.h"
 
-// The diver's components are used once their headers are in the build.
+// The diver's components are used once their headers are in the build (a build folder made
+// before they arrived must compile this file again).
 #if __has_include("game/diver/PlayerController.h")
 #define LD_WORLD_HAS_DIVER 1
 #include "engine/anim/Animator.h"
@@ -63,7 +65,12 @@ std::vector<Ref<Transform>> DiverBoatPlaces(GameManager* gm) {
   return out;
 }
 #else
-void Wire(GameManager*) {}
+void Wire(GameManager* gm) {
+  // The check for the diver's headers runs when this file compiles; a build that kept an object
+  // compiled before the diver arrived says so instead of running a lake the diver cannot die in.
+  if (gm && gm->playerController)
+    Debug::LogError("The world was built without the diver's components; rebuild game/world/scene/DiverLinks.cpp");
+}
 std::vector<Ref<Transform>> DiverBoatPlaces(GameManager*) { return {}; }
 #endif
 
