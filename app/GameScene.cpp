@@ -25,6 +25,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/world/scene/WorldScene.h"
 
 namespace GameScene {
 
@@ -86,7 +87,8 @@ void Build(const GameSceneOptions& options) {
     if (gm->UiView) gm->UiView->ShowView(EquipViewTypes::Shop);
   };
 
-  BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
+  const DiverSceneObjects diver = BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
+  WorldScene::Build(gm, diver.services);
 }
 
 }  // namespace GameScene
