@@ -73,7 +73,11 @@ void Level::SetLevelColors(int num) {
   SetWaterColor(colour, water2.get());
   ChangeMaterialColor(colour);
   RenderSettings::SetFogColor(colour);
-  RenderSettings::SetFog(true);
+  // The fog is the water's: a lake loaded while the diver is still on the boat keeps the clear sky
+  // until he goes under, where the view's own crossing turns it on.
+  GameManager* gm = GameManager::Instance();
+  const bool aboveWater = gm && gm->MainCamera && gm->MainCamera->position().y > GameManager::waterLevel();
+  RenderSettings::SetFog(!aboveWater);
 }
 
 void Level::SetWaterColor(Color clr1, MeshRenderer* water) {

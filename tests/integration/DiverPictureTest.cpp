@@ -60,8 +60,9 @@ bool Load(const fs::path& png, Picture& pic) {
   return pic.px && pic.w == 1280 && pic.h == 720;
 }
 
-/// The underwater fog's own colour, which covers whatever lies beyond its end.
-bool Fog(Color c) { return std::fabs(c.r - 0) + std::fabs(c.g - 0.619f) + std::fabs(c.b - 0.78f) < 0.06f; }
+/// The underwater fog takes the first lake's water colour (#4FA0D7) and covers whatever lies
+/// beyond its end.
+bool Fog(Color c) { return std::fabs(c.r - 0.31f) + std::fabs(c.g - 0.627f) + std::fabs(c.b - 0.843f) < 0.06f; }
 bool WaterBlue(Color c) { return c.b > 0.5f && c.b > c.r + 0.25f && c.g > c.r; }
 bool OxygenCyan(Color c) { return c.b > 0.8f && c.g > 0.6f && c.r < 0.35f; }
 bool White(Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
@@ -79,7 +80,7 @@ TEST(DiverPicture, UnderWaterTheViewIsFoggedWithGunCrosshairAndOxygenBar) {
   Picture pic;
   ASSERT_TRUE(Load(png, pic));
   EXPECT_GT(pic.Count(0, 400, 1280, 720, WaterBlue), 1280 * 320 * 9 / 10) << "the surface seen from below";
-  EXPECT_GT(pic.Count(0, 0, 500, 300, Fog), 500 * 300 * 9 / 10) << "the fog hides the distance";
+  EXPECT_GT(pic.Count(0, 300, 500, 380, Fog), 500 * 80 * 9 / 10) << "the fog hides the distance beyond the floor";
   EXPECT_GT(pic.Count(610, 330, 670, 390, White), 40) << "the idle crosshair ring";
   EXPECT_GT(pic.Count(420, 40, 860, 70, OxygenCyan), 2000) << "the oxygen bar";
   EXPECT_GT(pic.Count(760, 0, 1100, 250, [](Color c) { return !WaterBlue(c); }), 5000) << "the speargun in hand";
@@ -94,9 +95,11 @@ TEST(DiverPicture, OnTheBoatTheSkyTheLakeAndTheBowAreSeen) {
   }
   Picture pic;
   ASSERT_TRUE(Load(png, pic));
-  const Color zenith = pic.At(640, 700), horizon = pic.At(640, 345);
+  const Color zenith = pic.At(640, 700), horizon = pic.At(640, 380);
   EXPECT_GT(zenith.b, zenith.r + 0.2f) << "blue sky";
   EXPECT_GT(horizon.grayscale(), zenith.grayscale() + 0.1f) << "the sky lightens toward the horizon";
-  EXPECT_EQ(pic.Count(0, 0, 1280, 720, Fog), 0) << "no underwater fog above the surface";
+  // The lake's surface wears the water's colour; the sky above the horizon shows none of it.
+  EXPECT_EQ(pic.Count(0, 380, 1280, 720, Fog), 0) << "no underwater fog above the surface";
+  EXPECT_GT(pic.Count(0, 0, 1280, 340, Fog), 1280 * 100) << "the lake in its own colour";
   EXPECT_GT(pic.Count(320, 0, 400, 40, [](Color c) { return c.grayscale() > 0.75f; }), 1500) << "the white bow";
 }

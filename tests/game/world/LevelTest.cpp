@@ -62,6 +62,17 @@ INSTANTIATE_TEST_SUITE_P(Lakes, LakeColours,
                          ::testing::Values(std::pair{0, "#4FA0D7"}, std::pair{7, "#00AF88"}, std::pair{11, "#0184B8"},
                                            std::pair{13, "#000016"}, std::pair{19, "#3FB0F6"}));
 
+TEST_F(LakeLoading, ALakeLoadedWhileTheDiverIsOnTheBoatKeepsTheSkyClearButTakesItsFogColour) {
+  GameObject* eye = GameObject::Create("Main Camera");
+  eye->transform()->SetPosition(Vector3(0, GameManager::waterLevel() + 2, 0));
+  GameManager::Instance()->MainCamera = eye->transform();
+  level_->LoadLevel(7);
+  Color expected;
+  Color::ParseHtmlString("#00AF88", expected);
+  EXPECT_FALSE(RenderSettings::fog());
+  EXPECT_EQ(RenderSettings::fogColor(), expected);
+}
+
 TEST_F(LakeLoading, ALakePastTheColourTableKeepsTheColoursItHad) {
   level_->LoadLevel(13);
   level_->SetLevelColors(20);
