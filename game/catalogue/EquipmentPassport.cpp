@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonRead.h"
 #include "engine/scene/GameObject.h"
 #include "game/shell/localization/LocalizationManager.h"
 
@@ -25,56 +26,32 @@ ordered_json VecToJson(const Vector3& v) {
   return j;
 }
 
-bool ReadVec(const json& j, Vector3& out, std::string* error, const char* name) {
-  if (!j.is_object()) {
-    SetError(error, fmt::format("{} must be an object with x, y and z", name));
-    return false;
-  }
-  for (int i = 0; i < 3; ++i) {
-    const char* axis = i == 0 ? "x" : i == 1 ? "y" : "z";
-    auto it = j.find(axis);
-    if (it == j.end()) continue;
-    if (!it->is_number()) {
-      SetError(error, fmt::format("{}.{} must be a number", name, axis));
-      return false;
-    }
-    out[i] = it->get<float>();
-  }
-  return true;
-}
-
-// Members of the data form are read one by one so that a wrong kind names the member at fault.
+// Members of the data form are read one by one so that a wrong kind names the member at fault;
+// the first fault is the one reported.
 struct Reader {
   const json& object;
-  std::string* error;
+  std::string error;
   bool ok = true;
 
   const json* Find(const char* name) const {
     auto it = object.find(name);
     return it == object.end() || it->is_null() ? nullptr : &*it;
   }
-  bool Fail(std::string message) {
-    if (ok) SetError(error, std::move(message));
+  void Fail(std::string message) {
+    if (ok) error = std::move(message);
     ok = false;
-    return false;
   }
   void Int(const char* name, std::int32_t& out) {
     const json* j = Find(name);
     if (!j || !ok) return;
-    if (!j->is_number_integer()) {
-      Fail(fmt::format("{} must be an integer", name));
-      return;
-    }
-    out = j->get<std::int32_t>();
+    if (const auto n = json_read::Integer<std::int32_t>(*j)) out = *n;
+    else Fail(fmt::format("{} must be a 32-bit integer", name));
   }
   void Float(const char* name, float& out) {
     const json* j = Find(name);
     if (!j || !ok) return;
-    if (!j->is_number()) {
-      Fail(fmt::format("{} must be a number", name));
-      return;
-    }
-    out = j->get<float>();
+    if (const auto f = json_read::Float(*j)) out = *f;
+    else Fail(fmt::format("{} must be a number", name));
   }
   void Bool(const char* name, bool& out) {
     const json* j = Find(name);
@@ -103,11 +80,30 @@ struct Reader {
         Fail(fmt::format("{} '{}' is no {} name", name, j->get<std::string>(), EnumTypeName(E{})));
       return;
     }
-    if (j->is_number_integer() && IsMember<E>(j->get<std::int32_t>())) {
-      out = static_cast<E>(j->get<std::int32_t>());
+    if (const auto n = json_read::Integer<std::int32_t>(*j); n && IsMember<E>(*n)) {
+      out = static_cast<E>(*n);
       return;
     }
     Fail(fmt::format("{} must be a {} name or value", name, EnumTypeName(E{})));
+  }
+  void Vec(const char* name, Vector3& out) {
+    const json* j = Find(name);
+    if (!j || !ok) return;
+    if (!j->is_object()) {
+      Fail(fmt::format("{} must be an object with x, y and z", name));
+      return;
+    }
+    for (int i = 0; i < 3; ++i) {
+      const char* axis = i == 0 ? "x" : i == 1 ? "y" : "z";
+      auto it = j->find(axis);
+      if (it == j->end()) continue;
+      const auto f = json_read::Float(*it);
+      if (!f) {
+        Fail(fmt::format("{}.{} must be a number", name, axis));
+        return;
+      }
+      out[i] = *f;
+    }
   }
   void Unknown(std::initializer_list<std::string_view> known) {
     for (auto it = object.begin(); it != object.end() && ok; ++it) {
@@ -120,9 +116,11 @@ struct Reader {
 
 // Offer flags are written as a list of names so that a record reads like its badges.
 bool ReadOffer(const json& j, SpecialOffer& out, std::string* error) {
-  if (j.is_number_integer()) {
-    out = static_cast<SpecialOffer>(j.get<std::int32_t>());
-    return true;
+  if (j.is_number()) {
+    const auto n = json_read::Integer<std::int32_t>(j);
+    if (!n) SetError(error, "special_offer must be a 32-bit integer");
+    else out = static_cast<SpecialOffer>(*n);
+    return n.has_value();
   }
   SpecialOffer flags = SpecialOffer::none;
   auto add = [&](const json& name) {
@@ -156,55 +154,32 @@ ordered_json OfferToJson(SpecialOffer flags) {
 
 }  // namespace
 
+namespace {
+template <class T>
+ordered_json MemberJson(const T& value) {
+  if constexpr (std::is_same_v<T, Vector3>) return VecToJson(value);
+  else if constexpr (std::is_enum_v<T>) return static_cast<std::int32_t>(value);
+  else return value;
+}
+}  // namespace
+
 ordered_json EqPassSerializable::ToJson() const {
   ordered_json j;
-  j["id"] = id;
-  j["healthAmount"] = healthAmount;
-  j["maxHealth"] = maxHealth;
-  j["order"] = order;
-  j["num"] = num;
-  j["playerName"] = playerName;
-  j["prefabName"] = prefabName;
-  j["amount"] = amount;
-  j["parentStr"] = parentStr;
-  j["capacity"] = capacity;
-  j["state"] = static_cast<std::int32_t>(state);
-  j["playerRating"] = playerRating;
-  j["isActive"] = isActive;
-  j["isDead"] = isDead;
-  j["isLocked"] = isLocked;
-  j["pos"] = VecToJson(pos);
-  j["rot"] = VecToJson(rot);
+#define LD_WRITE(kind, type, name, init) j[#name] = MemberJson(name);
+  LD_EQ_PASS_SERIALIZABLE_FIELDS(LD_WRITE)
+#undef LD_WRITE
   return j;
 }
 
-bool EqPassSerializable::FromJson(const json& j, EqPassSerializable& out, std::string* error) {
-  if (!j.is_object()) {
-    SetError(error, "eqSer must be an object");
-    return false;
-  }
+Result<EqPassSerializable> EqPassSerializable::FromJson(const json& j) {
+  if (!j.is_object()) return Failure{"eqSer must be an object"};
   EqPassSerializable s;
-  Reader r{j, error};
-  r.String("id", s.id);
-  r.Int("healthAmount", s.healthAmount);
-  r.Int("maxHealth", s.maxHealth);
-  r.Int("order", s.order);
-  r.Int("num", s.num);
-  r.String("playerName", s.playerName);
-  r.String("prefabName", s.prefabName);
-  r.Int("amount", s.amount);
-  r.String("parentStr", s.parentStr);
-  r.Int("capacity", s.capacity);
-  r.Enum("state", s.state);
-  r.Float("playerRating", s.playerRating);
-  r.Bool("isActive", s.isActive);
-  r.Bool("isDead", s.isDead);
-  r.Bool("isLocked", s.isLocked);
-  if (!r.ok) return false;
-  if (const json* p = r.Find("pos"); p && !ReadVec(*p, s.pos, error, "pos")) return false;
-  if (const json* p = r.Find("rot"); p && !ReadVec(*p, s.rot, error, "rot")) return false;
-  out = std::move(s);
-  return true;
+  Reader r{j, {}};
+#define LD_READ(kind, type, name, init) r.kind(#name, s.name);
+  LD_EQ_PASS_SERIALIZABLE_FIELDS(LD_READ)
+#undef LD_READ
+  if (!r.ok) return Failure{std::move(r.error)};
+  return s;
 }
 
 EquipmentPassport EquipmentPassport::Clone() const {
@@ -271,8 +246,12 @@ bool AssignField(Record& record, std::string_view name, const AttributeValue& va
 
 bool AssignInt(std::int32_t& field, const AttributeValue& val) {
   if (auto* i = std::get_if<std::int32_t>(&val)) field = *i;
-  else if (auto* f = std::get_if<float>(&val)) field = static_cast<std::int32_t>(std::trunc(*f));
-  else return false;
+  else if (auto* f = std::get_if<float>(&val)) {
+    // Only a float an integer can hold converts; any other is no value for the member.
+    const float t = std::trunc(*f);
+    if (!(t >= -2147483648.0f && t < 2147483648.0f)) return false;
+    field = static_cast<std::int32_t>(t);
+  } else return false;
   return true;
 }
 bool AssignFloat(float& field, const AttributeValue& val) {
@@ -301,48 +280,42 @@ bool AssignEnum(E& field, const AttributeValue& val) {
   return true;
 }
 
+// The runtime objects, the parameter lists and the state record exist but take no plain value.
+bool AssignNone(const AttributeValue&) { return false; }
+#define LD_ASSIGN_String AssignString
+#define LD_ASSIGN_Int AssignInt
+#define LD_ASSIGN_Float AssignFloat
+#define LD_ASSIGN_Bool AssignBool
+#define LD_ASSIGN_Enum AssignEnum
+#define LD_ASSIGN_Offer AssignEnum
+#define LD_ASSIGN_Vec(field, val) AssignNone(val)
+#define LD_ASSIGN_Runtime(field, val) AssignNone(val)
+#define LD_ASSIGN_ParamKeys(field, val) AssignNone(val)
+#define LD_ASSIGN_ParamValues(field, val) AssignNone(val)
+#define LD_ASSIGN_State(field, val) AssignNone(val)
+
 template <>
 bool AssignField(EquipmentPassport& p, std::string_view name, const AttributeValue& val, bool& applied) {
-  if (name == "equipmentCategory") applied = AssignEnum(p.equipmentCategory, val);
-  else if (name == "equipmentType") applied = AssignEnum(p.equipmentType, val);
-  else if (name == "icon") applied = AssignString(p.iconPath, val);
-  else if (name == "iconPerson") applied = AssignString(p.iconPersonPath, val);
-  else if (name == "iconPersonAdditional") applied = AssignString(p.iconPersonAdditionalPath, val);
-  else if (name == "num") applied = AssignInt(p.num, val);
-  else if (name == "goldPrice") applied = AssignInt(p.goldPrice, val);
-  else if (name == "gemsPrice") applied = AssignInt(p.gemsPrice, val);
-  else if (name == "priceUSD") applied = AssignFloat(p.priceUSD, val);
-  else if (name == "special_offer") applied = AssignEnum(p.special_offer, val);
-  else if (name == "prefab") applied = AssignString(p.prefabPath, val);
-  else if (name == "effect") applied = AssignString(p.effectPath, val);
-  else if (name == "canCombine") applied = AssignBool(p.canCombine, val);
-  else if (name == "isEnemy") applied = AssignBool(p.isEnemy, val);
-  else if (name == "hideInShop") applied = AssignBool(p.hideInShop, val);
-  // The runtime objects, the parameter lists and the state record exist but take no plain value.
-  else return name == "gO" || name == "virtualGO" || name == "equipmentParams" ||
-              name == "equipmentParamFloats" || name == "eqSer";
-  return true;
+#define LD_TRY(kind, type, member, dataName, init) \
+  if (name == dataName) {                          \
+    applied = LD_ASSIGN_##kind(p.member, val);     \
+    return true;                                   \
+  }
+  LD_EQUIPMENT_PASSPORT_FIELDS(LD_TRY)
+#undef LD_TRY
+  return false;
 }
 
 template <>
 bool AssignField(EqPassSerializable& s, std::string_view name, const AttributeValue& val, bool& applied) {
-  if (name == "id") applied = AssignString(s.id, val);
-  else if (name == "healthAmount") applied = AssignInt(s.healthAmount, val);
-  else if (name == "maxHealth") applied = AssignInt(s.maxHealth, val);
-  else if (name == "order") applied = AssignInt(s.order, val);
-  else if (name == "num") applied = AssignInt(s.num, val);
-  else if (name == "playerName") applied = AssignString(s.playerName, val);
-  else if (name == "prefabName") applied = AssignString(s.prefabName, val);
-  else if (name == "amount") applied = AssignInt(s.amount, val);
-  else if (name == "parentStr") applied = AssignString(s.parentStr, val);
-  else if (name == "capacity") applied = AssignInt(s.capacity, val);
-  else if (name == "state") applied = AssignEnum(s.state, val);
-  else if (name == "playerRating") applied = AssignFloat(s.playerRating, val);
-  else if (name == "isActive") applied = AssignBool(s.isActive, val);
-  else if (name == "isDead") applied = AssignBool(s.isDead, val);
-  else if (name == "isLocked") applied = AssignBool(s.isLocked, val);
-  else return name == "pos" || name == "rot";
-  return true;
+#define LD_TRY(kind, type, member, init)       \
+  if (name == #member) {                       \
+    applied = LD_ASSIGN_##kind(s.member, val); \
+    return true;                               \
+  }
+  LD_EQ_PASS_SERIALIZABLE_FIELDS(LD_TRY)
+#undef LD_TRY
+  return false;
 }
 
 }  // namespace
@@ -370,115 +343,127 @@ std::string EquipmentPassport::GetDescription() const {
   return lm ? lm->GetLocalizedValue(DescriptionKey()) : std::string();
 }
 
+namespace {
+ordered_json RecordMemberJson(const SpecialOffer& flags) { return OfferToJson(flags); }
+// Runtime members are never written; this only lets the field list name them in one statement.
+[[maybe_unused]] ordered_json RecordMemberJson(const Ref<GameObject>&) { return nullptr; }
+ordered_json RecordMemberJson(const std::shared_ptr<std::vector<EquipmentParams>>& keys) {
+  ordered_json names = ordered_json::array();
+  if (keys)
+    for (auto k : *keys) names.push_back(ToString(k));
+  return names;
+}
+ordered_json RecordMemberJson(const std::shared_ptr<std::vector<float>>& values) {
+  return values ? ordered_json(*values) : ordered_json::array();
+}
+ordered_json RecordMemberJson(const EqPassSerializable& s) { return s.ToJson(); }
+ordered_json RecordMemberJson(EquipmentCategory v) { return ToString(v); }
+ordered_json RecordMemberJson(EquipmentType v) { return ToString(v); }
+template <class T>
+ordered_json RecordMemberJson(const T& v) {
+  return v;
+}
+
+// The parameter lists are read together: keys by name or number, values as numbers, one each.
+bool ReadParams(const json* keys, const json* values, EquipmentPassport& p, std::string& error) {
+  if (!keys && !values) return true;
+  if (!keys || !values || !keys->is_array() || !values->is_array()) {
+    error = "equipmentParams and equipmentParamFloats must both be lists";
+    return false;
+  }
+  if (keys->size() != values->size()) {
+    error = fmt::format("{} parameter keys but {} values", keys->size(), values->size());
+    return false;
+  }
+  auto k = std::make_shared<std::vector<EquipmentParams>>();
+  auto v = std::make_shared<std::vector<float>>();
+  for (std::size_t i = 0; i < keys->size(); ++i) {
+    const json& key = (*keys)[i];
+    EquipmentParams param;
+    const bool named = key.is_string() && TryParse(key.get<std::string>(), param);
+    const auto number = json_read::Integer<std::int32_t>(key);
+    const bool numbered = number && IsMember<EquipmentParams>(*number);
+    if (numbered) param = static_cast<EquipmentParams>(*number);
+    if (!named && !numbered) {
+      error = fmt::format("parameter {} is no EquipmentParams name", key.dump());
+      return false;
+    }
+    const auto value = json_read::Float((*values)[i]);
+    if (!value) {
+      error = fmt::format("the value of {} must be a number", ToString(param));
+      return false;
+    }
+    k->push_back(param);
+    v->push_back(*value);
+  }
+  p.equipmentParams = std::move(k);
+  p.equipmentParamFloats = std::move(v);
+  return true;
+}
+}  // namespace
+
 ordered_json EquipmentPassport::ToJson() const {
   ordered_json j;
-  j["equipmentCategory"] = ToString(equipmentCategory);
-  j["equipmentType"] = ToString(equipmentType);
-  j["icon"] = iconPath;
-  j["iconPerson"] = iconPersonPath;
-  j["iconPersonAdditional"] = iconPersonAdditionalPath;
-  j["num"] = num;
-  j["goldPrice"] = goldPrice;
-  j["gemsPrice"] = gemsPrice;
-  j["priceUSD"] = priceUSD;
-  j["special_offer"] = OfferToJson(special_offer);
-  j["prefab"] = prefabPath;
-  j["effect"] = effectPath;
-  j["canCombine"] = canCombine;
-  ordered_json keys = ordered_json::array();
-  if (equipmentParams)
-    for (auto k : *equipmentParams) keys.push_back(ToString(k));
-  j["equipmentParams"] = keys;
-  j["equipmentParamFloats"] = equipmentParamFloats ? ordered_json(*equipmentParamFloats) : ordered_json::array();
-  j["isEnemy"] = isEnemy;
-  j["hideInShop"] = hideInShop;
-  j["eqSer"] = eqSer.ToJson();
+#define LD_WRITE(kind, type, member, name, init) \
+  if constexpr (std::string_view(#kind) != "Runtime") j[name] = RecordMemberJson(member);
+  LD_EQUIPMENT_PASSPORT_FIELDS(LD_WRITE)
+#undef LD_WRITE
   return j;
 }
 
-bool EquipmentPassport::FromJson(const json& j, EquipmentPassport& out, std::string* error) {
-  if (!j.is_object()) {
-    SetError(error, "a record must be an object");
-    return false;
-  }
+Result<EquipmentPassport> EquipmentPassport::FromJson(const json& j) {
+  if (!j.is_object()) return Failure{"a record must be an object"};
   EquipmentPassport p;
-  Reader r{j, error};
-  r.Unknown({"equipmentCategory", "equipmentType", "icon", "iconPerson", "iconPersonAdditional", "num",
-             "goldPrice", "gemsPrice", "priceUSD", "special_offer", "prefab", "effect", "canCombine",
-             "equipmentParams", "equipmentParamFloats", "isEnemy", "hideInShop", "eqSer"});
-  r.Enum("equipmentCategory", p.equipmentCategory);
-  r.Enum("equipmentType", p.equipmentType);
-  r.String("icon", p.iconPath);
-  r.String("iconPerson", p.iconPersonPath);
-  r.String("iconPersonAdditional", p.iconPersonAdditionalPath);
-  r.Int("num", p.num);
-  r.Int("goldPrice", p.goldPrice);
-  r.Int("gemsPrice", p.gemsPrice);
-  r.Float("priceUSD", p.priceUSD);
-  r.String("prefab", p.prefabPath);
-  r.String("effect", p.effectPath);
-  r.Bool("canCombine", p.canCombine);
-  r.Bool("isEnemy", p.isEnemy);
-  r.Bool("hideInShop", p.hideInShop);
-  if (!r.ok) return false;
-  if (const json* offer = r.Find("special_offer"); offer && !ReadOffer(*offer, p.special_offer, error))
-    return false;
-
-  const json* keys = r.Find("equipmentParams");
-  const json* values = r.Find("equipmentParamFloats");
-  if (keys || values) {
-    if (!keys || !values || !keys->is_array() || !values->is_array()) {
-      SetError(error, "equipmentParams and equipmentParamFloats must both be lists");
-      return false;
-    }
-    if (keys->size() != values->size()) {
-      SetError(error, fmt::format("{} parameter keys but {} values", keys->size(), values->size()));
-      return false;
-    }
-    auto k = std::make_shared<std::vector<EquipmentParams>>();
-    auto v = std::make_shared<std::vector<float>>();
-    for (std::size_t i = 0; i < keys->size(); ++i) {
-      const json& key = (*keys)[i];
-      EquipmentParams param;
-      const bool named = key.is_string() && TryParse(key.get<std::string>(), param);
-      const bool numbered = key.is_number_integer() && IsMember<EquipmentParams>(key.get<std::int32_t>());
-      if (numbered) param = static_cast<EquipmentParams>(key.get<std::int32_t>());
-      if (!named && !numbered) {
-        SetError(error, fmt::format("parameter {} is no EquipmentParams name", key.dump()));
-        return false;
-      }
-      if (!(*values)[i].is_number()) {
-        SetError(error, fmt::format("the value of {} must be a number", ToString(param)));
-        return false;
-      }
-      k->push_back(param);
-      v->push_back((*values)[i].get<float>());
-    }
-    p.equipmentParams = std::move(k);
-    p.equipmentParamFloats = std::move(v);
+  Reader r{j, {}};
+  r.Unknown({
+#define LD_NAME(kind, type, member, name, init) name,
+      LD_EQUIPMENT_PASSPORT_FIELDS(LD_NAME)
+#undef LD_NAME
+  });
+  std::string error;
+  // The plain members first, then the members whose form takes more than one check.
+#define LD_READ_Enum(member, name) r.Enum(name, p.member);
+#define LD_READ_String(member, name) r.String(name, p.member);
+#define LD_READ_Int(member, name) r.Int(name, p.member);
+#define LD_READ_Float(member, name) r.Float(name, p.member);
+#define LD_READ_Bool(member, name) r.Bool(name, p.member);
+#define LD_READ_Offer(member, name)
+#define LD_READ_Runtime(member, name)
+#define LD_READ_ParamKeys(member, name)
+#define LD_READ_ParamValues(member, name)
+#define LD_READ_State(member, name)
+#define LD_READ(kind, type, member, name, init) LD_READ_##kind(member, name)
+  LD_EQUIPMENT_PASSPORT_FIELDS(LD_READ)
+#undef LD_READ
+  if (!r.ok) return Failure{std::move(r.error)};
+  if (const json* offer = r.Find("special_offer"); offer && !ReadOffer(*offer, p.special_offer, &error))
+    return Failure{std::move(error)};
+  if (!ReadParams(r.Find("equipmentParams"), r.Find("equipmentParamFloats"), p, error)) return Failure{std::move(error)};
+  if (const json* s = r.Find("eqSer")) {
+    auto state = EqPassSerializable::FromJson(*s);
+    if (!state) return Failure{state.error()};
+    p.eqSer = std::move(*state);
   }
-
-  if (const json* s = r.Find("eqSer"); s && !EqPassSerializable::FromJson(*s, p.eqSer, error)) return false;
-  out = std::move(p);
-  return true;
+  return p;
 }
 
-bool EquipmentPassport::ListFromJson(const json& j, std::vector<EquipmentPassport>& out, std::string* error) {
-  if (!j.is_array()) {
-    SetError(error, "a catalogue file must be a list of records");
-    return false;
-  }
+Result<std::vector<EquipmentPassport>> EquipmentPassport::ListFromJson(const json& j) {
+  if (!j.is_array()) return Failure{"a catalogue file must be a list of records"};
   std::vector<EquipmentPassport> records;
   records.reserve(j.size());
   for (std::size_t i = 0; i < j.size(); ++i) {
-    std::string reason;
-    EquipmentPassport record;
-    if (!FromJson(j[i], record, &reason)) {
-      SetError(error, fmt::format("record {}: {}", i, reason));
-      return false;
-    }
-    records.push_back(std::move(record));
+    auto record = FromJson(j[i]);
+    if (!record) return Failure{fmt::format("record {}: {}", i, record.error())};
+    records.push_back(std::move(*record));
   }
-  out.insert(out.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
-  return true;
+  return records;
+}
+
+Result<std::vector<EquipmentPassport>> EquipmentPassport::ListFromText(std::string_view text) {
+  // A record nests four levels at most; a deeper text is damage and must not reach the recursive
+  // parts of the JSON library.
+  if (json_read::NestingDepth(text) > 16) return Failure{"nested too deeply"};
+  const json document = json::parse(text, nullptr, false);
+  if (document.is_discarded()) return Failure{"not valid JSON"};
+  return ListFromJson(document);
 }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Debug.h"
@@ -21,6 +23,7 @@
 #include "game/catalogue/PickUpCreator.h"
 #include "game/catalogue/PickUpLoader.h"
 #include "game/shell/bootstrap/SceneLoader.h"
+#include "game/shell/profile/KeptAside.h"
 
 namespace {
 
@@ -52,23 +55,32 @@ PassportPtr LoaderEquipment::FindRecordOfCategory(EquipmentCategory category) co
   return nullptr;
 }
 
+const std::vector<std::string>& LoaderEquipment::CatalogueFiles() {
+  static const std::vector<std::string> files = {
+      "Passports/Aqualungs.json", "Passports/Arrows.json",   "Passports/Containers.json",   "Passports/Fins.json",
+      "Passports/Fishes.json",    "Passports/Gems.json",     "Passports/Golds.json",        "Passports/InApps.json",
+      "Passports/Locations.json", "Passports/Loot.json",     "Passports/Masks.json",        "Passports/NPC.json",
+      "Passports/Pearls.json",    "Passports/Person.json",   "Passports/Spearguns.json",    "Passports/WetSuits.json",
+      "Passports/Offers/Offers.json"};
+  return files;
+}
+
 void LoaderEquipment::LoadFromResources() {
   std::vector<PassportPtr> records;
+  std::unordered_set<std::string> found;
   for (const auto& file : Resources::LoadAllText("Passports")) {
     if (!EndsWith(file.path, ".json")) continue;
-    const nlohmann::json document = nlohmann::json::parse(file.text, nullptr, false);
-    std::vector<EquipmentPassport> read;
-    std::string error;
-    if (document.is_discarded()) {
-      Debug::LogError(fmt::format("Catalogue file {} is not valid JSON and was left out", file.path));
+    found.insert(file.path);
+    auto read = EquipmentPassport::ListFromText(file.text);
+    if (!read) {
+      Debug::LogError(fmt::format("Catalogue file {} was left out: {}", file.path, read.error()));
       continue;
     }
-    if (!EquipmentPassport::ListFromJson(document, read, &error)) {
-      Debug::LogError(fmt::format("Catalogue file {} was left out: {}", file.path, error));
-      continue;
-    }
-    for (auto& r : read) records.push_back(std::make_shared<EquipmentPassport>(std::move(r)));
+    for (auto& r : *read) records.push_back(std::make_shared<EquipmentPassport>(std::move(r)));
   }
+  for (const auto& file : CatalogueFiles())
+    if (!found.count(file))
+      Debug::LogError(fmt::format("Catalogue file {} is missing; the diver's items of its kinds stay as saved", file));
   eqRes = std::move(records);
   isLoaded1 = true;
   // Without these three the item tree cannot be built at all; say so at start-up, not at the dive.
@@ -87,6 +99,7 @@ void LoaderEquipment::LoadMainPassFromPrefs() {
 
 std::vector<PassportPtr> LoaderEquipment::LoadPlayerPrefsEquipment() {
   std::vector<PassportPtr> out;
+  keptRows.clear();
   PlayerInfo* profile = CatalogueProfile();
   if (!profile) return out;
   const SceneNames current = SceneLoader::Current();
@@ -102,26 +115,67 @@ std::vector<PassportPtr> LoaderEquipment::LoadPlayerPrefsEquipment() {
   std::vector<EquipmentPassSer> rows;
   const std::pair<const std::string*, bool> texts[] = {{&legacy, false}, {&profile->PlayersData(), true}};
   for (const auto& [text, isCurrent] : texts) {
-    std::string error;
-    auto parsed = EquipPassStruct::Parse(*text, &error);
+    auto parsed = EquipPassStruct::Parse(*text);
     if (!parsed) {
       // A damaged text must not stop every later start: keep it aside and start from an empty
       // tree; the level's save pass then writes a readable text again.
-      if (isCurrent) PlayerPrefs::SetString(kUnreadableOwnedItemsKey, *text);
+      if (isCurrent) KeepAside(kUnreadableOwnedItemsKey, *text);
       Debug::LogError(fmt::format("The owned items could not be read ({}); the diver starts with a new inventory",
-                                  error));
+                                  parsed.error()));
       continue;
+    }
+    for (const auto& bad : parsed->badRows) {
+      KeepAside(kUnreadableOwnedItemsKey, bad.text);
+      Debug::LogError(fmt::format("An owned item could not be read ({}); its row was kept under \"{}\"", bad.why,
+                                  kUnreadableOwnedItemsKey));
     }
     for (auto& row : parsed->objects) rows.push_back(std::move(row));
   }
 
-  for (auto& row : rows) {
-    if (row.scene != current && !row.isPlayerOwn) continue;
-    if (!IsMember<EquipmentType>(row.equipmentType)) continue;
-    const PassportPtr record = FindRecord(static_cast<EquipmentType>(row.equipmentType));
-    if (!record) continue;
-    auto item = std::make_shared<EquipmentPassport>(record->Clone());
-    item->eqSer = std::move(row.eqSer);
+  // Rows of other levels that are not the diver's are no concern of this level.
+  std::erase_if(rows, [&](const EquipmentPassSer& row) { return row.scene != current && !row.isPlayerOwn; });
+  std::vector<PassportPtr> records(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (IsMember<EquipmentType>(rows[i].equipmentType))
+      records[i] = FindRecord(static_cast<EquipmentType>(rows[i].equipmentType));
+
+  // A row without a record cannot become an item, nor can anything inside it: both are carried
+  // through the saves as they stand, so the items are back once the record is.
+  enum class Fate : std::uint8_t { Unknown, Visiting, Loads, Kept };
+  std::vector<Fate> fate(rows.size(), Fate::Unknown);
+  std::unordered_map<std::string_view, std::size_t> byId;
+  for (std::size_t i = 0; i < rows.size(); ++i) byId.emplace(rows[i].eqSer.id, i);
+  std::vector<std::size_t> chain;
+  for (std::size_t start = 0; start < rows.size(); ++start) {
+    Fate end = Fate::Loads;
+    for (std::size_t i = start;;) {
+      if (fate[i] == Fate::Loads || fate[i] == Fate::Kept) {
+        end = fate[i];
+        break;
+      }
+      if (fate[i] == Fate::Visiting) break;  // a loop of parents: no row in it is kept for it
+      chain.push_back(i);
+      fate[i] = Fate::Visiting;
+      if (!records[i]) {
+        end = Fate::Kept;
+        break;
+      }
+      if (records[i]->equipmentType == EquipmentType::Person) break;  // the diver is always a root
+      auto parent = rows[i].eqSer.parentStr.empty() ? byId.end() : byId.find(rows[i].eqSer.parentStr);
+      if (parent == byId.end()) break;
+      i = parent->second;
+    }
+    for (std::size_t i : chain) fate[i] = end;
+    chain.clear();
+  }
+
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (fate[i] == Fate::Kept) {
+      if (rows[i].isPlayerOwn) keptRows.push_back(std::move(rows[i]));
+      continue;
+    }
+    auto item = std::make_shared<EquipmentPassport>(records[i]->Clone());
+    item->eqSer = std::move(rows[i].eqSer);
     if (item->equipmentType == EquipmentType::Person) item->eqSer.parentStr.clear();
     out.push_back(std::move(item));
   }
@@ -189,45 +243,49 @@ std::vector<PassportPtr> LoaderEquipment::GetPersonEquipment() {
   return list;
 }
 
-namespace {
+std::vector<PassportPtr> LoaderEquipment::LoadObjects(const PassportPtr& parent, bool instatiateGO,
+                                                      const std::vector<PassportPtr>& range,
+                                                      bool transferOverNetwork) {
+  // Children of each id in range order, found in one pass.
+  std::unordered_map<std::string, std::vector<std::size_t>> children;
+  for (std::size_t i = 0; i < range.size(); ++i) children[range[i]->eqSer.parentStr].push_back(i);
 
-struct Walk {
-  LoaderEquipment& loader;
-  const std::vector<PassportPtr>& range;
-  bool instantiate;
-  bool transfer;
-  std::vector<PassportPtr> collected;
   // A damaged save may repeat ids or hang an item under itself; each item is met once and each
   // id's children are listed once, so every walk ends.
   std::unordered_set<const EquipmentPassport*> visited;
   std::unordered_set<std::string> expanded;
-
-  void Children(const PassportPtr& parent) {
-    const std::string key = parent ? parent->eqSer.id : std::string();
-    if (!expanded.insert(key).second) return;
-    for (const auto& child : range) {
-      if (child->eqSer.parentStr != key) continue;
-      if (!visited.insert(child.get()).second) continue;
-      if (instantiate) {
-        GameObject* parentNode = parent ? parent->virtualGO.get() : nullptr;
-        loader.InstantiatePref(child, parentNode ? parentNode->transform() : nullptr, transfer);
-      } else {
-        collected.push_back(child);
-      }
-      Children(child);
+  struct Frame {
+    PassportPtr parent;
+    const std::vector<std::size_t>* kids;
+    std::size_t next;
+  };
+  std::vector<Frame> stack;
+  auto open = [&](const PassportPtr& node) {
+    std::string key = node ? node->eqSer.id : std::string();
+    auto it = children.find(key);
+    if (!expanded.insert(std::move(key)).second || it == children.end()) return;
+    stack.push_back(Frame{node, &it->second, 0});
+  };
+  std::vector<PassportPtr> collected;
+  if (parent) visited.insert(parent.get());
+  open(parent);
+  while (!stack.empty()) {
+    Frame& frame = stack.back();
+    if (frame.next == frame.kids->size()) {
+      stack.pop_back();
+      continue;
     }
+    const PassportPtr child = range[(*frame.kids)[frame.next++]];
+    if (!visited.insert(child.get()).second) continue;
+    if (instatiateGO) {
+      GameObject* parentNode = frame.parent ? frame.parent->virtualGO.get() : nullptr;
+      InstantiatePref(child, parentNode ? parentNode->transform() : nullptr, transferOverNetwork);
+    } else {
+      collected.push_back(child);
+    }
+    open(child);
   }
-};
-
-}  // namespace
-
-std::vector<PassportPtr> LoaderEquipment::LoadObjects(const PassportPtr& parent, bool instatiateGO,
-                                                      const std::vector<PassportPtr>& range,
-                                                      bool transferOverNetwork) {
-  Walk walk{*this, range, instatiateGO, transferOverNetwork, {}, {}, {}};
-  if (parent) walk.visited.insert(parent.get());
-  walk.Children(parent);
-  return std::move(walk.collected);
+  return collected;
 }
 
 GameObject* LoaderEquipment::InstantiatePref(const PassportPtr& eq, Transform* parent, bool transferOverNetwork) {

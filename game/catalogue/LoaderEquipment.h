@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/catalogue/EquipmentPassport.h"
+#include "game/catalogue/OwnedItemsFormat.h"
 
 class Transform;
 
@@ -14,9 +15,11 @@ class Transform;
 /// where new items are made (`CreateEquipment`).
 class LoaderEquipment : public Component {
  public:
-  /// Where the raw owned-items text goes when it cannot be read, so that the next save does not
+  /// Where an owned-items text or row goes when it cannot be read, so that the next save does not
   /// destroy what a player (or support) might still recover.
   static constexpr const char* kUnreadableOwnedItemsKey = "PlayersData.bad";
+  /// The catalogue's files; one that is missing is named in an error line.
+  static const std::vector<std::string>& CatalogueFiles();
 
   /// The catalogue: every record, in catalogue order.
   std::vector<PassportPtr> eqRes;
@@ -38,6 +41,9 @@ class LoaderEquipment : public Component {
   static inline Event<PassportPtr> onEquipmentGoInit;
   /// The level's `Scene` item.
   PassportPtr scene;
+  /// The diver's saved rows that this catalogue cannot make into items (their record is missing,
+  /// or they hang under such a row): written back unchanged by every save until the record is back.
+  std::vector<EquipmentPassSer> keptRows;
   /// The catalogue is loaded.
   bool isLoaded1 = false;
   bool isLoaded2 = false;
@@ -60,7 +66,9 @@ class LoaderEquipment : public Component {
   std::vector<PassportPtr> GetPersonEquipment();
   /// Walks `range` from `parent` (none: the roots) depth first. With `instatiateGO` it builds the
   /// nodes and returns nothing; otherwise it returns the items met, in pre-order. Each item is met
-  /// once and each id's children are listed once, so a damaged save cannot make it walk forever.
+  /// once and each id's children are listed once, so a damaged save cannot make it walk forever;
+  /// the walk keeps its own stack and indexes the children once, so a chain of any depth costs
+  /// time in proportion to its length.
   std::vector<PassportPtr> LoadObjects(const PassportPtr& parent, bool instatiateGO,
                                        const std::vector<PassportPtr>& range, bool transferOverNetwork);
   /// Builds the node of an item under `parent` and returns it.

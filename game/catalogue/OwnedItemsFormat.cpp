@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
+
 namespace {
 
 using json = nlohmann::json;
@@ -47,55 +49,63 @@ void AppendVec(std::string& out, const Vector3& v) {
   out += '}';
 }
 
-const char* Bool(bool b) { return b ? "true" : "false"; }
+void AppendMember(std::string& out, const std::string& v) { AppendString(out, v); }
+void AppendMember(std::string& out, std::int32_t v) { fmt::format_to(std::back_inserter(out), "{}", v); }
+void AppendMember(std::string& out, EquipmentState v) { AppendMember(out, static_cast<std::int32_t>(v)); }
+void AppendMember(std::string& out, float v) { AppendFloat(out, v); }
+void AppendMember(std::string& out, bool v) { out += v ? "true" : "false"; }
+void AppendMember(std::string& out, const Vector3& v) { AppendVec(out, v); }
 
-bool ReadRow(const json& j, EquipmentPassSer& row, std::string* error) {
-  if (!j.is_object()) {
-    if (error) *error = "a row is not an object";
-    return false;
+// A row that cannot be read is refused alone, so one damaged row never costs the others.
+Result<EquipmentPassSer> ReadRow(const json& j) {
+  if (!j.is_object()) return Failure{"a row is not an object"};
+  EquipmentPassSer row;
+  if (auto it = j.find("equipmentType"); it != j.end() && !it->is_null()) {
+    const auto n = json_read::Integer<std::int32_t>(*it);
+    if (!n) return Failure{"equipmentType must be a 32-bit integer"};
+    row.equipmentType = *n;
   }
-  try {
-    if (auto it = j.find("equipmentType"); it != j.end() && !it->is_null()) row.equipmentType = it->get<std::int32_t>();
-    if (auto it = j.find("id"); it != j.end() && !it->is_null()) row.id = it->get<std::string>();
-    if (auto it = j.find("scene"); it != j.end() && !it->is_null())
-      row.scene = static_cast<SceneNames>(it->get<std::int32_t>());
-    if (auto it = j.find("isPlayerOwn"); it != j.end() && !it->is_null()) row.isPlayerOwn = it->get<bool>();
-  } catch (const json::exception& e) {
-    if (error) *error = e.what();
-    return false;
+  if (auto it = j.find("id"); it != j.end() && !it->is_null()) {
+    if (!it->is_string()) return Failure{"id must be a string"};
+    row.id = it->get<std::string>();
+  }
+  if (auto it = j.find("scene"); it != j.end() && !it->is_null()) {
+    const auto n = json_read::Integer<std::int32_t>(*it);
+    if (!n) return Failure{"scene must be a 32-bit integer"};
+    row.scene = static_cast<SceneNames>(*n);
+  }
+  if (auto it = j.find("isPlayerOwn"); it != j.end() && !it->is_null()) {
+    if (!it->is_boolean()) return Failure{"isPlayerOwn must be true or false"};
+    row.isPlayerOwn = it->get<bool>();
   }
   // A row without a state keeps the defaults rather than an empty reference.
-  if (auto it = j.find("eqSer"); it != j.end() && !it->is_null())
-    return EqPassSerializable::FromJson(*it, row.eqSer, error);
-  return true;
+  if (auto it = j.find("eqSer"); it != j.end() && !it->is_null()) {
+    auto state = EqPassSerializable::FromJson(*it);
+    if (!state) return Failure{state.error()};
+    row.eqSer = std::move(*state);
+  }
+  return row;
 }
 
 }  // namespace
 
-std::optional<EquipPassStruct> EquipPassStruct::Parse(std::string_view text, std::string* error) {
+Result<EquipPassStruct> EquipPassStruct::Parse(std::string_view text) {
   EquipPassStruct out;
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return out;
+  // A row nests three levels deep; a deeper text is damage and must not reach the recursive writer.
+  if (json_read::NestingDepth(text) > 16) return Failure{"nested too deeply"};
   const json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    if (error) *error = "not valid JSON";
-    return std::nullopt;
-  }
+  if (document.is_discarded()) return Failure{"not valid JSON"};
   if (document.is_null()) return out;
-  if (!document.is_object()) {
-    if (error) *error = "not an object";
-    return std::nullopt;
-  }
+  if (!document.is_object()) return Failure{"not an object"};
   auto objects = document.find("objects");
   if (objects == document.end() || objects->is_null()) return out;
-  if (!objects->is_array()) {
-    if (error) *error = "objects is not a list";
-    return std::nullopt;
-  }
+  if (!objects->is_array()) return Failure{"objects is not a list"};
   out.objects.reserve(objects->size());
   for (const auto& j : *objects) {
-    EquipmentPassSer row;
-    if (!ReadRow(j, row, error)) return std::nullopt;
-    out.objects.push_back(std::move(row));
+    auto row = ReadRow(j);
+    if (row) out.objects.push_back(std::move(*row));
+    else out.badRows.push_back({j.dump(-1, ' ', false, json::error_handler_t::replace), row.error()});
   }
   return out;
 }
@@ -104,23 +114,15 @@ void AppendOwnedItemRow(std::string& out, EquipmentType type, std::string_view i
                         bool isPlayerOwn, const EqPassSerializable& s) {
   fmt::format_to(std::back_inserter(out), "{{\"equipmentType\":{},\"id\":", static_cast<std::int32_t>(type));
   AppendString(out, id);
-  fmt::format_to(std::back_inserter(out), ",\"scene\":{},\"isPlayerOwn\":{},\"eqSer\":{{\"id\":",
-                 static_cast<std::int32_t>(scene), Bool(isPlayerOwn));
-  AppendString(out, s.id);
-  fmt::format_to(std::back_inserter(out), ",\"healthAmount\":{},\"maxHealth\":{},\"order\":{},\"num\":{},\"playerName\":",
-                 s.healthAmount, s.maxHealth, s.order, s.num);
-  AppendString(out, s.playerName);
-  out += ",\"prefabName\":";
-  AppendString(out, s.prefabName);
-  fmt::format_to(std::back_inserter(out), ",\"amount\":{},\"parentStr\":", s.amount);
-  AppendString(out, s.parentStr);
-  fmt::format_to(std::back_inserter(out), ",\"capacity\":{},\"state\":{},\"playerRating\":", s.capacity,
-                 static_cast<std::int32_t>(s.state));
-  AppendFloat(out, s.playerRating);
-  fmt::format_to(std::back_inserter(out), ",\"isActive\":{},\"isDead\":{},\"isLocked\":{},\"pos\":", Bool(s.isActive),
-                 Bool(s.isDead), Bool(s.isLocked));
-  AppendVec(out, s.pos);
-  out += ",\"rot\":";
-  AppendVec(out, s.rot);
+  fmt::format_to(std::back_inserter(out), ",\"scene\":{},\"isPlayerOwn\":{},\"eqSer\":{{",
+                 static_cast<std::int32_t>(scene), isPlayerOwn ? "true" : "false");
+  const char* separator = "";
+#define LD_APPEND(kind, type, name, init) \
+  out += separator;                       \
+  out += "\"" #name "\":";                \
+  AppendMember(out, s.name);              \
+  separator = ",";
+  LD_EQ_PASS_SERIALIZABLE_FIELDS(LD_APPEND)
+#undef LD_APPEND
   out += "}}";
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "game/catalogue/EquipmentPassport.h"
 #include "game/shell/profile/PlayerInfoSave.h"
 
@@ -18,13 +19,20 @@ struct EquipmentPassSer {
   EqPassSerializable eqSer;
 };
 
+/// A saved row that could not be read: its text, and why.
+struct BadOwnedItemRow {
+  std::string text;
+  std::string why;
+};
+
 /// The saved text of the owned items: {"objects":[row...]}.
 struct EquipPassStruct {
   std::vector<EquipmentPassSer> objects;
+  /// The rows that could not be read; the others still load.
+  std::vector<BadOwnedItemRow> badRows;
 
-  /// Reads the saved text. An empty text is no rows; a text that is not this form gives none and
-  /// the reason in `error`.
-  static std::optional<EquipPassStruct> Parse(std::string_view text, std::string* error = nullptr);
+  /// Reads the saved text. An empty text is no rows; a text that is not this form fails.
+  static Result<EquipPassStruct> Parse(std::string_view text);
 };
 
 /// Appends one row in the saved form: the row's members, then the item's state, each in

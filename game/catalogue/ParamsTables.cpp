@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonRead.h"
 
 bool ParamsData::IsEnd(EquipmentParams key, int level) const {
   if (level < 0) return false;
@@ -65,7 +66,9 @@ std::map<Outer, std::vector<std::map<Inner, float>>> ConvertFromSerializable(con
           Debug::LogError(fmt::format("Не удалось преобразовать {} в {}", cell.key(), EnumTypeName(Inner{})));
           continue;
         }
-        row[column] = cell->get<float>();
+        const auto value = json_read::Float(*cell);
+        if (!value) throw std::runtime_error(fmt::format("{} of {} is beyond the float range", cell.key(), entry.key()));
+        row[column] = *value;
       }
       rows.push_back(std::move(row));
     }

@@ -24,6 +24,7 @@ Vector3 Round3(const Vector3& v) { return {Round3(v.x), Round3(v.y), Round3(v.z)
 void SaverEquipment::OnStart(LoaderEquipment* loader) {
   _controller = loader;
   structure.clear();
+  rowIndex_.clear();
 }
 
 void SaverEquipment::SetID(EquipmentPassport& item) {
@@ -31,16 +32,36 @@ void SaverEquipment::SetID(EquipmentPassport& item) {
   saveID.insert(item.eqSer.id);
 }
 
-void SaverEquipment::RecursiveSaveTree(Transform* node, bool isPlayerOwn, const std::string& parentId) {
-  auto* eq = node->gameObject()->GetComponent<Equipment>();
-  std::string id = parentId;
-  if (eq && eq->equipment) {
-    GOequipOnSceneFlag.emplace_back(node->gameObject(), isPlayerOwn);
-    eq->equipment->eqSer.parentStr = parentId;
-    SetID(*eq->equipment);
-    id = eq->equipment->eqSer.id;
+void SaverEquipment::RecursiveSaveTree(Transform* root, bool isPlayerOwn, const std::string& rootParentId) {
+  // Pre-order over the nodes with a stack of our own: a tree of any depth is saved.
+  std::vector<std::pair<Transform*, std::string>> stack{{root, rootParentId}};
+  while (!stack.empty()) {
+    auto [node, parentId] = std::move(stack.back());
+    stack.pop_back();
+    auto* eq = node->gameObject()->GetComponent<Equipment>();
+    std::string id = parentId;
+    if (eq && eq->equipment) {
+      GOequipOnSceneFlag.emplace_back(node->gameObject(), isPlayerOwn);
+      eq->equipment->eqSer.parentStr = parentId;
+      SetID(*eq->equipment);
+      id = eq->equipment->eqSer.id;
+    }
+    const auto& kids = node->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.emplace_back(*it, id);
   }
-  for (Transform* child : node->children()) RecursiveSaveTree(child, isPlayerOwn, id);
+}
+
+SaverEquipment::Row* SaverEquipment::FindRow(const std::string& id) {
+  auto it = rowIndex_.find(id);
+  if (it == rowIndex_.end() && rowIndex_.size() == structure.size()) return nullptr;
+  if (it == rowIndex_.end() || it->second >= structure.size() || structure[it->second].id != id) {
+    // The set was changed from outside: index it again.
+    rowIndex_.clear();
+    for (std::size_t i = 0; i < structure.size(); ++i) rowIndex_.emplace(structure[i].id, i);
+    it = rowIndex_.find(id);
+    if (it == rowIndex_.end()) return nullptr;
+  }
+  return &structure[it->second];
 }
 
 void SaverEquipment::SaveEquipmentFromScene() {
@@ -71,18 +92,14 @@ void SaverEquipment::SaveEquipmentFromScene() {
 void SaverEquipment::EquipmentChanged(const PassportPtr& pass, bool saveStructure, bool isPlayerOwn) {
   if (!pass || pass->equipmentType == EquipmentType::Hand) return;
   const SceneNames scene = isPlayerOwn ? SceneNames::Level1 : SceneLoader::Current();
-  Row* row = nullptr;
-  for (auto& r : structure)
-    if (r.id == pass->eqSer.id) {
-      row = &r;
-      break;
-    }
+  Row* row = FindRow(pass->eqSer.id);
   if (row) {
     row->item = pass;
     row->isPlayerOwn = isPlayerOwn;
     row->scene = scene;
     row->equipmentType = pass->equipmentType;
   } else {
+    rowIndex_[pass->eqSer.id] = structure.size();
     structure.push_back(Row{pass->equipmentType, pass->eqSer.id, scene, isPlayerOwn, pass});
   }
   if (saveStructure) SaveStruct();
@@ -93,11 +110,10 @@ void SaverEquipment::DeleteItem(const PassportPtr& pass) {
   // Older saves kept each item under its own key. The id comes from saved data, so only a key in
   // the form of an item id may go: an edited save must not reach the other settings.
   if (IsGuid(pass->eqSer.id)) PlayerPrefs::DeleteKey(pass->eqSer.id);
-  for (auto it = structure.begin(); it != structure.end(); ++it)
-    if (it->id == pass->eqSer.id) {
-      structure.erase(it);
-      break;
-    }
+  if (Row* row = FindRow(pass->eqSer.id)) {
+    structure.erase(structure.begin() + (row - structure.data()));
+    rowIndex_.clear();
+  }
   SaveStruct();
 }
 
@@ -111,6 +127,15 @@ std::string SaverEquipment::BuildText() const {
     if (!first) out += ',';
     first = false;
     AppendOwnedItemRow(out, row.equipmentType, row.id, row.scene, row.isPlayerOwn, row.item->eqSer);
+  }
+  // The rows the catalogue could not load go back as they were read.
+  if (const LoaderEquipment* loader = _controller.get()) {
+    for (const auto& row : loader->keptRows) {
+      if (!first) out += ',';
+      first = false;
+      AppendOwnedItemRow(out, static_cast<EquipmentType>(row.equipmentType), row.id, row.scene, row.isPlayerOwn,
+                         row.eqSer);
+    }
   }
   out += "]}";
   return out;

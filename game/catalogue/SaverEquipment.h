@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -52,6 +53,9 @@ class SaverEquipment : public Component {
   bool wantsFrameCalls() const override { return false; }
 
  private:
+  Row* FindRow(const std::string& id);
+  /// Position of each row in `structure` by id, so that a change finds its row at once.
+  std::unordered_map<std::string, std::size_t> rowIndex_;
   void RecursiveSaveTree(Transform* node, bool isPlayerOwn, const std::string& parentId);
   void SetID(EquipmentPassport& item);
 };

@@ -113,6 +113,7 @@ TEST(DiverScenario, DiveHuntKillAndDrownAreSavedAndReported) {
     sawUnderwater |= !gm->isUpperWater && gm->MainCamera->position().y < GameManager::waterLevel();
   }
   PlayerPrefs::Save();
+  PlayerPrefs::Flush();
   ASSERT_FALSE(fishId.empty()) << "the diver never got into the water";
   EXPECT_TRUE(sawUnderwater);
   EXPECT_GT(swumBeforeLock, 3) << "the diver swam up to the fish before the lock";

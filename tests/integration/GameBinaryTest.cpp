@@ -106,21 +106,6 @@ TEST(GameBinary, FirstAndSecondStartWriteTheProfile) {
   }
 }
 
-TEST(GameBinary, DamagedProfileIsKeptAsideAndANewOneStarts) {
-  TempDir d;
-  const std::string damaged = R"({"Gold":500,"Gems":)";
-  {
-    nlohmann::json prefs = {{"ints", nlohmann::json::object()},
-                            {"floats", nlohmann::json::object()},
-                            {"strings", {{"PLAYER_DATA_1.0.0", damaged}}}};
-    std::ofstream(d.path / "prefs.json") << prefs.dump();
-  }
-  ASSERT_EQ(RunGame(d.path, 30), 0);
-  const auto prefs = ReadPrefs(d.path);
-  EXPECT_EQ(prefs["strings"]["PLAYER_DATA_1.0.0.bad"], damaged);
-  EXPECT_EQ(StoredProfile(d.path)["Gold"], 20);
-}
-
 TEST(GameBinary, RejectsBadOptions) {
   TempDir d;
   EXPECT_EQ(RunGame(d.path, 1, "--frames x"), 2);

@@ -1,5 +1,7 @@
 #include "game/shell/bootstrap/GameManager.h"
 
+#include <climits>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -64,7 +66,7 @@ Routine GameManager::LoadLevel() {
     co_await NextFrame();
   }
   PlayerInfo* profile = PlatformSDKs::Instance()->playerInfo();
-  profile->SetSessionCount(profile->SessionCount() + 1);
+  profile->SetSessionCount(profile->SessionCount() < INT_MAX ? profile->SessionCount() + 1 : INT_MAX);
 
   if (UIView* views = UiView.get()) {
     views->onStart();

@@ -7,6 +7,9 @@
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/shell/bootstrap/DataExtensions.h"
 #include "game/shell/localization/LocalizationManager.h"
+#include "game/shell/profile/KeptAside.h"
+
+#include <climits>
 
 const std::vector<CurrentPlatform>& PlatformSDKs::noInApps() {
   static const std::vector<CurrentPlatform> list = {CurrentPlatform::Android, CurrentPlatform::Amazon,
@@ -72,15 +75,26 @@ void PlatformSDKs::OnPlayersDataRecieved(const std::string& text) {
   auto info = std::make_unique<PlayerInfo>();
   std::optional<PlayerInfoSave> parsed;
   if (text.size() >= 5) {
-    parsed = PlayerInfoSave::FromJson(text);
-    if (!parsed) {
+    std::vector<std::string> badFields;
+    auto read = PlayerInfoSave::FromJson(text, &badFields);
+    const std::string badKey = PlayerDataKey() + ".bad";
+    if (!read) {
       // A damaged record must not stop the game: it is kept aside for a later look, and play
       // goes on with a fresh one.
-      const std::string badKey = PlayerDataKey() + ".bad";
-      PlayerPrefs::SetString(badKey, text);
+      KeepAside(badKey, text);
       PlayerPrefs::Save();
       Debug::LogError("The saved profile could not be read; it was kept under \"" + badKey +
                       "\" and a new profile was started.");
+    } else {
+      parsed = std::move(*read);
+      if (!badFields.empty()) {
+        // Only the bad fields start over; the original text keeps what they held.
+        KeepAside(badKey, text);
+        PlayerPrefs::Save();
+        std::string names;
+        for (const auto& f : badFields) names += (names.empty() ? "" : ", ") + f;
+        Debug::LogError("The saved profile had bad fields (" + names + "); they took their defaults and the text was kept under \"" + badKey + "\".");
+      }
     }
   }
   if (!parsed) {
@@ -106,7 +120,7 @@ void PlatformSDKs::OnPlayersDataRecieved(const std::string& text) {
 
   PlayerInfo& p = *playerInfo_;
   p.isInit = true;
-  p.SetExperience(p.Experience() + 1);
+  p.SetExperience(p.Experience() < INT_MAX ? p.Experience() + 1 : INT_MAX);  // a counter stops at its maximum
   if (!p.isNotFirstStart()) {
     p.SetGold(20);
     p.SetGems(0);

@@ -1,5 +1,7 @@
 #include "game/shell/profile/PlayerInfoSave.h"
 
+#include <algorithm>
+
 #include "engine/core/JsonText.h"
 
 using save_json::Read;
@@ -12,13 +14,13 @@ using save_json::WriteValue;
     FIELDS(LD_WRITE_FIELD)                          \
     return j;                                       \
   }                                                 \
-  Record Record::FromJson(const SaveJson& j) {      \
-    Record r;                                       \
+  bool Record::FromJson(const SaveReadJson& j, Record& r) { \
+    bool good = true;                               \
     FIELDS(LD_READ_FIELD)                           \
-    return r;                                       \
+    return good;                                    \
   }
 #define LD_WRITE_FIELD(name) j[#name] = WriteValue(name);
-#define LD_READ_FIELD(name) Read(j, #name, r.name);
+#define LD_READ_FIELD(name) good = Read(j, #name, r.name) && good;
 
 #define LD_LEVEL_DATA(X) X(Scene) X(Data)
 #define LD_EQUIPMENT_PASS_SERR(X) X(equipmentType) X(state)
@@ -55,12 +57,28 @@ std::string PlayerInfoSave::ToJson() const {
   return DumpJson(ToJsonObject());
 }
 
-std::optional<PlayerInfoSave> PlayerInfoSave::FromJson(const std::string& text) {
-  SaveJson j = SaveJson::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+Result<PlayerInfoSave> PlayerInfoSave::FromJson(const std::string& text, std::vector<std::string>* badFields) {
+  // The record nests three levels at most; a deeper text is damage, refused before it is parsed.
+  if (json_read::NestingDepth(text) > 16) return Failure{"the profile nests too deeply"};
+  SaveReadJson j = SaveReadJson::parse(text, nullptr, false);
+  // A character that is no text (a broken byte, half a surrogate pair) costs only that character;
+  // its field counts as bad, so the original text is kept aside.
+  const std::optional<std::string> mended = j.is_discarded() ? json_read::MendText(text) : std::nullopt;
+  if (mended) j = SaveReadJson::parse(*mended, nullptr, false);
+  if (j.is_discarded()) return Failure{"the profile is not valid JSON"};
+  if (!j.is_object()) return Failure{"the profile is not a JSON object"};
   PlayerInfoSave r;
-#define LD_R(type, name) Read(j, #name, r.name);
+  std::vector<std::string> bad;
+  auto field = [&](const char* name, auto& value) {
+    auto it = j.find(name);
+    const bool mendedHere = mended && it != j.end() && it->dump().find("\xEF\xBF\xBD") != std::string::npos;
+    if (it == j.end() || !save_json::ReadValue(*it, value) || mendedHere) bad.emplace_back(name);
+  };
+#define LD_R(type, name) field(#name, r.name);
   LD_PLAYER_INFO_SAVE_FIELDS(LD_R)
 #undef LD_R
+  // Only a new player's record says false here; whatever else stands there, the player has played.
+  if (std::find(bad.begin(), bad.end(), "isNotFirstStart") != bad.end()) r.isNotFirstStart = true;
+  if (badFields) *badFields = std::move(bad);
   return r;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "game/shell/profile/EquipmentEnums.h"
 #include "game/shell/profile/SaveJson.h"
 
@@ -28,14 +29,16 @@ struct LevelData {
   SceneNames Scene = SceneNames::Level1;
   std::string Data;
   SaveJson ToJson() const;
-  static LevelData FromJson(const SaveJson& j);
+  /// Reads the members found; false when one of them is bad (it keeps its default).
+  static bool FromJson(const SaveReadJson& j, LevelData& out);
 };
 
 struct EquipmentPassSerr {
   EquipmentType equipmentType = EquipmentType::None;
   EquipmentState state = EquipmentState::None;
   SaveJson ToJson() const;
-  static EquipmentPassSerr FromJson(const SaveJson& j);
+  /// Reads the members found; false when one of them is bad (it keeps its default).
+  static bool FromJson(const SaveReadJson& j, EquipmentPassSerr& out);
 };
 
 struct TutorialStepCount {
@@ -46,7 +49,8 @@ struct TutorialStepCount {
   TutorialStepCount(std::string step, int count, bool isClaimed)
       : step(std::move(step)), count(count), isClaimed(isClaimed) {}
   SaveJson ToJson() const;
-  static TutorialStepCount FromJson(const SaveJson& j);
+  /// Reads the members found; false when one of them is bad (it keeps its default).
+  static bool FromJson(const SaveReadJson& j, TutorialStepCount& out);
 };
 
 struct LocationMoney {
@@ -59,21 +63,24 @@ struct LocationMoney {
   LocationMoney(int location, int spentGold, int spentPearl, int earn, float duration)
       : location(location), spentGold(spentGold), spentPearl(spentPearl), earn(earn), duration(duration) {}
   SaveJson ToJson() const;
-  static LocationMoney FromJson(const SaveJson& j);
+  /// Reads the members found; false when one of them is bad (it keeps its default).
+  static bool FromJson(const SaveReadJson& j, LocationMoney& out);
 };
 
 struct PlayersUpgrades {
   EquipmentParams paramKey = EquipmentParams::oxygen;
   int paramValue = 0;
   SaveJson ToJson() const;
-  static PlayersUpgrades FromJson(const SaveJson& j);
+  /// Reads the members found; false when one of them is bad (it keeps its default).
+  static bool FromJson(const SaveReadJson& j, PlayersUpgrades& out);
 };
 
 struct EqTypeSerialized {
   EquipmentType paramKey = EquipmentType::None;
   int paramValue = 0;
   SaveJson ToJson() const;
-  static EqTypeSerialized FromJson(const SaveJson& j);
+  /// Reads the members found; false when one of them is bad (it keeps its default).
+  static bool FromJson(const SaveReadJson& j, EqTypeSerialized& out);
 };
 
 // The saved profile's fields in declaration order: this order is the save format.
@@ -140,6 +147,8 @@ struct PlayerInfoSave {
   SaveJson ToJsonObject() const;
   /// Compact JSON, fields in declaration order.
   std::string ToJson() const;
-  /// Fills the fields found by name. Returns nullopt when the text is not a JSON object.
-  static std::optional<PlayerInfoSave> FromJson(const std::string& text);
+  /// Reads the fields by name. A field that is missing, of the wrong kind or out of range keeps
+  /// its default and is named in `badFields`; the record fails only when the text is not a JSON
+  /// object. A record that reads is an existing player's, so a bad `isNotFirstStart` reads as true.
+  static Result<PlayerInfoSave> FromJson(const std::string& text, std::vector<std::string>* badFields = nullptr);
 };

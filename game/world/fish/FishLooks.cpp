@@ -160,9 +160,9 @@ float Hash(int a, int b, int seed) {
 }
 
 int Seed(const std::string& s) {
-  int h = 7;
-  for (char ch : s) h = h * 31 + static_cast<unsigned char>(ch);
-  return h;
+  unsigned h = 7;
+  for (char ch : s) h = h * 31u + static_cast<unsigned char>(ch);
+  return static_cast<int>(h & 0x7FFFFFFF);
 }
 
 /// Thickness along the body (t from 0 at the tail to 1 at the snout), thickest at `peak`.

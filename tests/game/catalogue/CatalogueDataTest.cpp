@@ -243,9 +243,9 @@ TEST(EquipmentPassport, RecordSurvivesItsDataForm) {
   p.eqSer.healthAmount = 66;
   p.eqSer.pos = {1, 2, 3};
 
-  EquipmentPassport back;
-  std::string error;
-  ASSERT_TRUE(EquipmentPassport::FromJson(json::parse(p.ToJson().dump()), back, &error)) << error;
+  auto read = EquipmentPassport::FromJson(json::parse(p.ToJson().dump()));
+  ASSERT_TRUE(read) << read.error();
+  const EquipmentPassport& back = *read;
   EXPECT_EQ(back.ToJson(), p.ToJson());
   EXPECT_EQ(back.floatParams(), p.floatParams());
   EXPECT_EQ(back.special_offer, p.special_offer);
@@ -269,10 +269,9 @@ TEST(EquipmentPassport, MalformedRecordsAreRefusedWithTheirReason) {
       {R"({"eqSer": {"pos": [1, 2, 3]}})", "pos"},
   };
   for (const auto& c : cases) {
-    EquipmentPassport p;
-    std::string error;
-    EXPECT_FALSE(EquipmentPassport::FromJson(json::parse(c.text), p, &error)) << c.text;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave: " << error;
+    auto read = EquipmentPassport::FromJson(json::parse(c.text));
+    EXPECT_FALSE(read) << c.text;
+    EXPECT_NE(read.error().find(c.reason), std::string::npos) << c.text << " gave: " << read.error();
   }
 }
 
@@ -290,12 +289,13 @@ TEST(EqPassSerializable, SavedFormKeepsDeclarationOrderAndNumbers) {
   EXPECT_EQ(j["state"], 1);
   EXPECT_EQ(j["rot"].dump(), R"({"x":0.0,"y":90.0,"z":0.0})");
 
-  EqPassSerializable back;
-  ASSERT_TRUE(EqPassSerializable::FromJson(json::parse(j.dump()), back));
-  EXPECT_EQ(back, s);
-  ASSERT_TRUE(EqPassSerializable::FromJson(json::parse(R"({"amount": 2})"), back));
-  EXPECT_EQ(back.amount, 2);
-  EXPECT_TRUE(back.id.empty());
+  auto back = EqPassSerializable::FromJson(json::parse(j.dump()));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, s);
+  back = EqPassSerializable::FromJson(json::parse(R"({"amount": 2})"));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->amount, 2);
+  EXPECT_TRUE(back->id.empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -365,6 +365,9 @@ TEST(ParamsTables, TableWideFailuresWriteOneLineAndKeepTheTable) {
       {R"({"paramDictionary": {"Speargun9": []}})", "Ошибка при загрузке файла SpeargunsData: 'Speargun9'"},
       {R"({"paramDictionary": {"Speargun1": null}})", "Ошибка при загрузке файла SpeargunsData: "},
       {R"({"paramDictionary": null})", "Ошибка при загрузке файла SpeargunsData: "},
+      // A value no float can hold fails the table in our own words, after the given opening.
+      {R"({"paramDictionary": {"Speargun1": [{"damage": 1e300}]}})",
+       "Ошибка при загрузке файла SpeargunsData: damage of Speargun1 is beyond the float range"},
       {"null", ""},
   };
   for (const auto& c : cases) {

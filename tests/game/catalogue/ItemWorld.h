@@ -99,7 +99,7 @@ class ItemWorld {
   /// The rows written into the profile.
   std::vector<EquipmentPassSer> SavedRows() const {
     auto parsed = EquipPassStruct::Parse(profile().PlayersData());
-    EXPECT_TRUE(parsed.has_value()) << profile().PlayersData();
+    EXPECT_TRUE(parsed.ok()) << profile().PlayersData();
     return parsed ? parsed->objects : std::vector<EquipmentPassSer>{};
   }
   static PassportPtr ItemOf(GameObject* node) {

@@ -11,6 +11,7 @@
 #include "game/catalogue/PickUpCreator.h"
 #include "game/catalogue/PickUpLoader.h"
 #include "game/shell/bootstrap/SceneLoader.h"
+#include "game/shell/profile/KeptAside.h"
 
 namespace {
 
@@ -113,25 +114,44 @@ TEST(OwnedItems, DamagedSavesNeitherStopTheLoadNorLoopForever) {
   struct Case {
     const char* name;
     std::string text;
-    bool unreadable;
+    /// The text kept aside, when one is.
+    std::string keptAside;
     std::size_t diverItems;
   };
+  const std::string mask = Row(EquipmentType::Mask1, a, pocket);
   const Case cases[] = {
-      {"not JSON", "{\"objects\":[{\"equipmentType\":7,", true, 2},
-      {"not the saved form", "[1,2,3]", true, 2},
-      {"a member of the wrong kind", Text({"{\"equipmentType\":\"seven\"}"}), true, 2},
+      {"not JSON", "{\"objects\":[{\"equipmentType\":7,", "{\"objects\":[{\"equipmentType\":7,", 2},
+      {"not the saved form", "[1,2,3]", "[1,2,3]", 2},
+      {"nested beyond any saved row", std::string(100000, '['), std::string(100000, '['), 2},
+      // A bad row goes aside alone; the rows around it load.
+      {"a member of the wrong kind",
+       Text({Row(EquipmentType::Person, person, ""), Row(EquipmentType::Pocket, pocket, person),
+             "{\"equipmentType\":\"seven\"}", mask}),
+       "{\"equipmentType\":\"seven\"}", 3},
+      {"a type beyond 32 bits that would wrap to a known one",
+       Text({Row(EquipmentType::Person, person, ""), Row(EquipmentType::Pocket, pocket, person),
+             "{\"equipmentType\":4294967303,\"isPlayerOwn\":true}"}),
+       "{\"equipmentType\":4294967303,\"isPlayerOwn\":true}", 2},
+      {"a type that is a float far beyond any integer",
+       Text({Row(EquipmentType::Person, person, ""), Row(EquipmentType::Pocket, pocket, person),
+             "{\"equipmentType\":1e20,\"isPlayerOwn\":true}"}),
+       "{\"equipmentType\":1e+20,\"isPlayerOwn\":true}", 2},
+      {"a state member out of range",
+       Text({Row(EquipmentType::Person, person, ""), Row(EquipmentType::Pocket, pocket, person),
+             "{\"equipmentType\":33,\"isPlayerOwn\":true,\"eqSer\":{\"amount\":2147483648}}"}),
+       "{\"eqSer\":{\"amount\":2147483648},\"equipmentType\":33,\"isPlayerOwn\":true}", 2},
       {"an id repeated under itself",
        Text({Row(EquipmentType::Person, person, ""), Row(EquipmentType::Pocket, pocket, person),
              Row(EquipmentType::Mask1, a, pocket), Row(EquipmentType::Carp, a, a)}),
-       false, 4},
+       "", 4},
       {"items parented on themselves",
        Text({Row(EquipmentType::Person, person, person), Row(EquipmentType::Pocket, pocket, pocket),
              Row(EquipmentType::Mask1, a, a)}),
-       false, 2},
+       "", 2},
       {"the person's id repeated below it",
        Text({Row(EquipmentType::Person, person, ""), Row(EquipmentType::Pocket, person, person),
              Row(EquipmentType::Mask1, a, person)}),
-       false, 3},
+       "", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,10 +168,8 @@ TEST(OwnedItems, DamagedSavesNeitherStopTheLoadNorLoopForever) {
     w.Start();
     EXPECT_EQ(w.loadedEvents, 1);
     ASSERT_TRUE(w.es->person && w.es->pocket);
-    EXPECT_EQ(PlayerPrefs::HasKey(LoaderEquipment::kUnreadableOwnedItemsKey), c.unreadable);
-    if (c.unreadable) {
-      EXPECT_EQ(PlayerPrefs::GetString(LoaderEquipment::kUnreadableOwnedItemsKey), c.text);
-    }
+    const auto kept = KeptAside(LoaderEquipment::kUnreadableOwnedItemsKey);
+    EXPECT_EQ(kept.empty() ? std::string() : kept.back().text, c.keptAside);
     const auto owned = Snapshot(w);
     EXPECT_EQ(owned.size(), c.diverItems);
     // The text written back is readable, and no id appears twice in it.
@@ -162,7 +180,7 @@ TEST(OwnedItems, DamagedSavesNeitherStopTheLoadNorLoopForever) {
   }
 }
 
-TEST(OwnedItems, RowsOfUnknownTypesAndOtherLevelsAreLeftOut) {
+TEST(OwnedItems, RowsOfOtherLevelsAreLeftOutAndTheSavedPersonIsARoot) {
   TestEngine te;
   {
     ItemWorld first;
@@ -171,8 +189,7 @@ TEST(OwnedItems, RowsOfUnknownTypesAndOtherLevelsAreLeftOut) {
     EqPassSerializable loose;
     loose.id = NewGuid();
     AppendOwnedItemRow(other, EquipmentType::Mask1, loose.id, SceneNames::Level4, false, loose);
-    first.profile().SetPlayersData(Text({Row(EquipmentType::Person, NewGuid(), "orphan-parent"),
-                                         Row(EquipmentType::WetSuit16, NewGuid(), ""), other}));
+    first.profile().SetPlayersData(Text({Row(EquipmentType::Person, NewGuid(), "orphan-parent"), other}));
   }
   te.engine().DestroyAll();
   te.Step();
@@ -182,6 +199,64 @@ TEST(OwnedItems, RowsOfUnknownTypesAndOtherLevelsAreLeftOut) {
   EXPECT_TRUE(w.es->person->eqSer.parentStr.empty()) << "a saved person always loads as a root";
   EXPECT_EQ(w.loader->eqScene.size(), 3u);  // the person, a new pocket and the scene
   EXPECT_EQ(w.SavedRows().size(), 2u);
+}
+
+TEST(OwnedItems, RowsWhoseRecordIsMissingTravelThroughTheSaveAndComeBackWithIt) {
+  // The diver's items as saved: every row by id, in its saved form.
+  auto rowsById = [](const ItemWorld& w) {
+    std::map<std::string, std::string> out;
+    for (const auto& r : w.SavedRows()) {
+      std::string text;
+      AppendOwnedItemRow(text, static_cast<EquipmentType>(r.equipmentType), r.id, r.scene, r.isPlayerOwn, r.eqSer);
+      out[r.eqSer.id] = text;
+    }
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::vector<EquipmentType> missing;
+  };
+  const Case cases[] = {
+      {"the backpack's record, with the arrows inside it", {EquipmentType::BackPack}},
+      {"a gun's record and an unknown type", {EquipmentType::Speargun1}},
+      {"the person's record", {EquipmentType::Person}},
+      {"the whole catalogue", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine te;
+    ItemWorld w;
+    w.Start();
+    auto bp = w.Buy(EquipmentType::BackPack);
+    ASSERT_TRUE(w.ops->ChangeParent(bp, w.es->person, false));
+    auto arrows = w.Buy(EquipmentType::Arrow1);
+    ASSERT_TRUE(w.ops->ChangeParent(arrows, bp, false));
+    w.Buy(EquipmentType::Speargun1);
+    w.Buy(EquipmentType::Mask1);
+    w.Restart(te);
+    const Owned before = Snapshot(w);
+    const auto saved = rowsById(w);
+    ASSERT_EQ(saved.size(), 6u);  // person, pocket, backpack, arrows, gun, mask
+
+    // A run whose catalogue lacks the records: nothing new is made, nothing is lost.
+    te.engine().DestroyAll();
+    te.Step();
+    PlayerPrefs::Reload();
+    ItemWorld lacking;
+    lacking.Start(false, false);
+    auto& records = lacking.loader->eqRes;
+    std::erase_if(records, [&](const PassportPtr& r) {
+      return c.missing.empty() ||
+             std::find(c.missing.begin(), c.missing.end(), r->equipmentType) != c.missing.end();
+    });
+    lacking.LoadLevel();
+    lacking.saver->SaveEquipmentFromScene();
+    EXPECT_EQ(rowsById(lacking), saved);
+
+    // The records are back: so are the items, with their ids and places.
+    w.Restart(te);
+    EXPECT_EQ(Snapshot(w), before);
+  }
 }
 
 TEST(OwnedItems, TheWaitingLoadShowsItsPopupAndClosesItOnceTheCatalogueIsIn) {
@@ -474,4 +549,26 @@ TEST(OwnedItems, LeavingTheLevelTakesTheObjectsOfTheDiversDirectItemsFirst) {
   EXPECT_FALSE(deeper->gO);
   EXPECT_TRUE(w.loader->eqScene.empty());
   EXPECT_FALSE(w.es->PickUpContainer);
+}
+
+TEST(OwnedItems, AChainAHundredThousandDeepIsWalkedWholeInItsOrder) {
+  TestEngine te;
+  ItemWorld w;
+  w.Start(false, false);
+  auto person = std::make_shared<EquipmentPassport>(*w.record(EquipmentType::Person));
+  person->eqSer.id = "person";
+  std::vector<PassportPtr> range;
+  std::string parent = person->eqSer.id;
+  for (int i = 0; i < 100000; ++i) {
+    auto item = std::make_shared<EquipmentPassport>(*w.record(EquipmentType::ThingsContainer));
+    item->eqSer.id = "item-" + std::to_string(i);
+    item->eqSer.parentStr = parent;
+    parent = item->eqSer.id;
+    range.push_back(item);
+  }
+  // Stored children first, parents last: the walk must not depend on the rows' order.
+  std::reverse(range.begin(), range.end());
+  const auto walked = w.loader->LoadObjects(person, false, range, false);
+  ASSERT_EQ(walked.size(), range.size());
+  for (std::size_t i = 0; i < walked.size(); ++i) ASSERT_EQ(walked[i], range[range.size() - 1 - i]) << i;
 }

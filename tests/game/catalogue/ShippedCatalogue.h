@@ -50,10 +50,12 @@ struct ShippedCatalogue {
     for (const auto& file : c.files) {
       std::ifstream in(file);
       nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-      std::string error;
       const std::size_t before = c.records.size();
-      if (document.is_discarded() || !EquipmentPassport::ListFromJson(document, c.records, &error))
-        ADD_FAILURE() << file << ": " << (document.is_discarded() ? "not valid JSON" : error);
+      auto read = EquipmentPassport::ListFromJson(document);
+      if (document.is_discarded() || !read)
+        ADD_FAILURE() << file << ": " << (document.is_discarded() ? "not valid JSON" : read.error());
+      else
+        c.records.insert(c.records.end(), read->begin(), read->end());
       c.origin.insert(c.origin.end(), c.records.size() - before, file);
     }
     EXPECT_TRUE(LoadParamsFromJson(ReadTextResource(AssetsRoot(), "paramsData"), "paramsData", c.params));

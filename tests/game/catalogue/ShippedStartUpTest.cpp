@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "game/shell/profile/KeptAside.h"
 #include "ItemWorld.h"
 #include "ShippedCatalogue.h"
 #include "game/catalogue/PlayerParams.h"
@@ -99,6 +100,8 @@ TEST(ShippedCatalogue, ADamagedOwnedItemsTextDoesNotStopStartUp) {
   game.Start(te);
   EXPECT_TRUE(game.gm->mainAssetsLoaded());
   ASSERT_TRUE(game.es->person && game.es->pocket);
-  EXPECT_TRUE(EquipPassStruct::Parse(game.profile().PlayersData()).has_value());
-  EXPECT_EQ(PlayerPrefs::GetString(LoaderEquipment::kUnreadableOwnedItemsKey), "{\"objects\":[{\"eqSer\":");
+  EXPECT_TRUE(EquipPassStruct::Parse(game.profile().PlayersData()).ok());
+  const auto kept = KeptAside(LoaderEquipment::kUnreadableOwnedItemsKey);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].text, "{\"objects\":[{\"eqSer\":");
 }

@@ -172,4 +172,5 @@ TEST_P(BackKey, OpensTheShopThenQuits) {
   Application::ResetQuit();
   AndroidSDK::hostDeviceType = DeviceType::Desktop;
 }
-INSTANTIATE_TEST_SUITE_P(TouchAndDesktop, BackKey, ::testing::Values(DeviceType::Mobile, DeviceType::Desktop));
+INSTANTIATE_TEST_SUITE_P(TouchAndDesktop, BackKey, ::testing::Values(DeviceType::Mobile, DeviceType::Desktop),
+                         [](const auto& info) { return info.param == DeviceType::Mobile ? "Touch" : "Desktop"; });

@@ -5,6 +5,10 @@
 #include "engine/testing/TestEngine.h"
 #include "game/shell/localization/LocalizationManager.h"
 #include "game/shell/platform/PlatformSDKs.h"
+#include "game/shell/profile/KeptAside.h"
+
+#include <climits>
+#include <functional>
 
 namespace {
 /// The platform layer on its own object, as the game scene has it.
@@ -64,6 +68,64 @@ TEST(PlayerInfoSave, WritesEveryFieldInDeclarationOrderAndReadsByName) {
   EXPECT_FALSE(back->LevelsData.has_value());
   EXPECT_FALSE(PlayerInfoSave::FromJson("not json"));
   EXPECT_FALSE(PlayerInfoSave::FromJson("[1,2]"));
+}
+
+TEST(PlayerInfoSave, ABadFieldNamesItselfAndKeepsWhatItCan) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> bad;
+    std::function<void(const PlayerInfoSave&)> check;
+  };
+  const std::vector<Case> cases = {
+      // A list keeps its good elements and the good members of a bad one.
+      {R"({"TutorialStepsCount":[{"step":"a","count":"x"},{"step":"b","count":2}]})", {"TutorialStepsCount"},
+       [](const PlayerInfoSave& s) {
+         ASSERT_EQ(s.TutorialStepsCount->size(), 2u);
+         EXPECT_EQ((*s.TutorialStepsCount)[0].step, "a");
+         EXPECT_EQ((*s.TutorialStepsCount)[0].count, 0);
+         EXPECT_EQ((*s.TutorialStepsCount)[1].count, 2);
+       }},
+      {R"({"isVictoryShown":[1,4294967303,2.5,3]})", {"isVictoryShown"},
+       [](const PlayerInfoSave& s) { EXPECT_EQ(*s.isVictoryShown, (std::vector<int>{1, 0, 0, 3})); }},
+      {R"({"Gold":-2147483649,"Gems":-2147483648})", {"Gold"},
+       [](const PlayerInfoSave& s) {
+         EXPECT_EQ(s.Gold, 0);
+         EXPECT_EQ(s.Gems, INT_MIN);
+       }},
+      {R"({"LocationMonies":[{"duration":1e39}],"islandStep":4294967296})", {"LocationMonies", "islandStep"},
+       [](const PlayerInfoSave& s) {
+         EXPECT_EQ((*s.LocationMonies)[0].duration, 0.0f);
+         EXPECT_EQ(s.islandStep, IslandSteps::AppearOnIsland);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    // The case's members over an otherwise complete record, so that only they can be bad.
+    SaveReadJson j = SaveReadJson::parse(PlayerInfoSave{}.ToJson());
+    const SaveReadJson members = SaveReadJson::parse(c.text);
+    for (auto it = members.begin(); it != members.end(); ++it) j[it.key()] = it.value();
+    std::vector<std::string> bad;
+    auto read = PlayerInfoSave::FromJson(j.dump(), &bad);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(bad, c.bad);
+    c.check(*read);
+  }
+
+  // Text that is no text: only the broken character is replaced, the rest of the record reads.
+  for (const std::string broken : {"Ann\xff", "Ann\\ud800", "Ann\\udc00x"}) {
+    SCOPED_TRACE(broken);
+    PlayerInfoSave s;
+    s.playerName = "NAME";
+    s.Gold = 7;
+    std::string text = s.ToJson();
+    text.replace(text.find("NAME"), 4, broken);
+    std::vector<std::string> bad;
+    auto read = PlayerInfoSave::FromJson(text, &bad);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(bad, std::vector<std::string>{"playerName"});
+    EXPECT_EQ(read->playerName.substr(0, 6), "Ann\xEF\xBF\xBD");
+    EXPECT_EQ(read->Gold, 7);
+  }
 }
 
 TEST(PlayerInfo, EventsOnlyAfterInitAndInTheirOrder) {
@@ -189,23 +251,76 @@ TEST(PlatformLayer, FirstStartThenSecondStart) {
   }
 }
 
-TEST(PlatformLayer, ShortOrDamagedStoredTextStartsANewProfile) {
-  struct Case {
-    const char* stored;
-    bool keptAside;
+TEST(PlatformLayer, DamageIsKeptAsideAndOnlyTheBadFieldStartsOver) {
+  // An existing player's record, one field changed per case.
+  auto record = [](const char* field, SaveJson value) {
+    PlayerInfoSave s;
+    s.Gold = 777;
+    s.Gems = 5;
+    s.Experience = 5000;
+    s.isNotFirstStart = true;
+    SaveJson j = s.ToJsonObject();
+    if (value.is_discarded()) j.erase(field);
+    else if (field) j[field] = value;
+    return j.dump();
   };
-  for (const Case c : {Case{"{}  ", false}, Case{"{\"Gold\":12,", true}}) {
+  const SaveJson missing(SaveJson::value_t::discarded);
+  struct Case {
+    const char* name;
+    std::string stored;
+    int gold, gems, experience;
+    /// The text kept aside, when one is.
+    std::string keptAside;
+  };
+  const Case cases[] = {
+      {"an intact record", record(nullptr, nullptr), 777, 5, 5001, ""},
+      {"too short to be a record", "{}  ", 20, 0, 1, ""},
+      {"not JSON", "{\"Gold\":12,", 20, 0, 1, "{\"Gold\":12,"},
+      {"nested beyond any record", std::string(100000, '['), 20, 0, 1, std::string(100000, '[')},
+      {"gold as text", record("Gold", "777"), 0, 5, 5001, record("Gold", "777")},
+      {"gold as a float", record("Gold", 777.5f), 0, 5, 5001, record("Gold", 777.5f)},
+      {"gold beyond 32 bits", record("Gold", std::int64_t{1} << 31), 0, 5, 5001,
+       record("Gold", std::int64_t{1} << 31)},
+      {"gold missing", record("Gold", missing), 0, 5, 5001, record("Gold", missing)},
+      {"the first-start flag as text", record("isNotFirstStart", "yes"), 777, 5, 5001,
+       record("isNotFirstStart", "yes")},
+      {"the first-start flag missing", record("isNotFirstStart", missing), 777, 5, 5001,
+       record("isNotFirstStart", missing)},
+      {"experience at its maximum", record("Experience", INT_MAX), 777, 5, INT_MAX, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TestEngine te;
     PlayerPrefs::SetString(PlatformSDKs::PlayerDataKey(), c.stored);
     auto* sdk = MakePlatform();
     sdk->Init();
-    ASSERT_TRUE(sdk->isPlayerDataRecieved) << c.stored;
-    EXPECT_EQ(sdk->playerInfo()->Gold(), 20) << c.stored;
-    EXPECT_EQ(PlayerPrefs::HasKey(PlatformSDKs::PlayerDataKey() + ".bad"), c.keptAside) << c.stored;
-    if (c.keptAside) {
-      EXPECT_EQ(PlayerPrefs::GetString(PlatformSDKs::PlayerDataKey() + ".bad"), c.stored);
-    }
+    ASSERT_TRUE(sdk->isPlayerDataRecieved);
+    EXPECT_EQ(sdk->playerInfo()->Gold(), c.gold);
+    EXPECT_EQ(sdk->playerInfo()->Gems(), c.gems);
+    EXPECT_EQ(sdk->playerInfo()->Experience(), c.experience);
+    const auto kept = KeptAside(PlatformSDKs::PlayerDataKey() + ".bad");
+    EXPECT_EQ(kept.empty() ? std::string() : kept.back().text, c.keptAside);
   }
+}
+
+TEST(KeptAside, EveryDamageKeepsItsCopyWithItsTimeUpToTheLastFew) {
+  TestEngine te;
+  const std::string key = "PLAYER_DATA.bad";
+  // A copy kept by an older build as a plain text counts as the first copy.
+  PlayerPrefs::SetString(key, "first damage");
+  for (int i = 2; i <= 7; ++i) {
+    te.Advance(1.0f);
+    KeepAside(key, "damage " + std::to_string(i));
+    const auto copies = KeptAside(key);
+    ASSERT_EQ(copies.size(), std::min<std::size_t>(i, kKeptCopies));
+    EXPECT_EQ(copies.back().text, "damage " + std::to_string(i));
+    EXPECT_FALSE(copies.back().time.empty());
+  }
+  const auto copies = KeptAside(key);
+  std::vector<std::string> texts;
+  for (const auto& c : copies) texts.push_back(c.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"damage 3", "damage 4", "damage 5", "damage 6", "damage 7"}));
+  EXPECT_LT(copies.front().time, copies.back().time);
 }
 
 TEST(PlatformLayer, SecondInstanceDestroysItself) {
