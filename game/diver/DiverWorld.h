@@ -121,6 +121,4 @@ struct DiverServices {
   std::function<std::vector<IRivalDiver*>()> rivals;
   /// Floating kill text over the fish (`TextAnimation` copies of `FishExpUI` / `FishPearlUI`).
   std::function<void(Vector3 position, const std::string& text, bool pearl)> showKillText;
-  /// Height of the lake floor under a point; the flat stand-in floor when empty.
-  std::function<float(Vector3 position)> floorHeight;
 };
