@@ -22,6 +22,7 @@
 #include "engine/testing/TestEngine.h"
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/shell/platform/PlatformSDKs.h"
+#include "game/world/LakeFloor.h"
 #include "game/world/LevelCycle.h"
 #include "game/world/TerrainRearranger.h"
 #include "game/world/WorldServices.h"
@@ -200,8 +201,8 @@ TEST(WorldScene, TheAssembledLakeHasEveryViewItsFlowsNameTheIslandZonesAndAnswer
 
   // The floor under the boat is one of the lake's tiles; the diver's seat is on the boat.
   const DiverServices& forDiver = WorldScene::ServicesForTheDiver();
-  ASSERT_TRUE(forDiver.floorHeight && forDiver.setBoatPlace);
-  const float floor = forDiver.floorHeight(Vector3(15, 50, 15));
+  ASSERT_TRUE(forDiver.setBoatPlace);
+  const float floor = LakeFloor::HeightAt(Vector3(15, 50, 15));
   EXPECT_GE(floor, 45);
   EXPECT_LT(floor, GameManager::waterLevel() - 1);
   Transform* seated = GameObject::Create("Seated")->transform();

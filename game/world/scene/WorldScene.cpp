@@ -284,7 +284,6 @@ WorldSceneObjects Build(GameManager* gm, DiverServices* diverServices) {
   links->boatPlaces = DiverLinks::DiverBoatPlaces(gm);
   if (links->boatPlaces.empty()) links->boatPlaces = BuildBoat();
   DiverServices& forDiver = MutableServicesForTheDiver();
-  forDiver.floorHeight = [](Vector3 p) { return LakeFloor::HeightAt(p); };
   forDiver.setBoatPlace = [places = links->boatPlaces](Transform* t, int place) {
     if (!t || place < 0 || place >= static_cast<int>(places.size()) || !places[static_cast<std::size_t>(place)]) return;
     const Transform* seat = places[static_cast<std::size_t>(place)].get();
@@ -292,7 +291,6 @@ WorldSceneObjects Build(GameManager* gm, DiverServices* diverServices) {
     t->SetEulerAngles(seat->eulerAngles());
   };
   if (diverServices) {
-    diverServices->floorHeight = forDiver.floorHeight;
     diverServices->setBoatPlace = forDiver.setBoatPlace;
   }
   BuildZones();
