@@ -24,6 +24,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/world/scene/WorldScene.h"
 
 namespace GameScene {
 
@@ -84,6 +85,7 @@ void Build(const GameSceneOptions& options) {
   services.showShop = [gm] {
     if (gm->UiView) gm->UiView->ShowView(EquipViewTypes::Shop);
   };
+  WorldScene::Build(gm);
 }
 
 }  // namespace GameScene
