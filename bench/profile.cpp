@@ -29,12 +29,8 @@ void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
     TestEngine te;
     GameScene::Build(GameSceneOptions{true, false});
-    int frames = 0;
-    while (!GameManager::Instance()->isInit && frames < 10) {
-      te.Step();
-      ++frames;
-    }
-    benchmark::DoNotOptimize(frames);
+    const bool started = te.StepUntil([] { return GameManager::Instance()->isInit(); }, 10);
+    benchmark::DoNotOptimize(started);
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -50,6 +50,14 @@ void TestEngine::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine_->Step();
 }
 
+bool TestEngine::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    engine_->Step();
+  }
+  return condition();
+}
+
 void TestEngine::Advance(double seconds) {
   const double end = Time::unscaledTimeAsDouble() + seconds - 1e-9;
   while (Time::unscaledTimeAsDouble() < end) engine_->Step();

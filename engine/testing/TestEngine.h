@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Debug.h"
@@ -26,6 +27,9 @@ class TestEngine {
   void Step(int frames = 1);
   /// Runs frames until at least this much game time has passed.
   void Advance(double seconds);
+  /// Runs frames one at a time until the condition holds (it is asked before each frame and
+  /// after the last), at most maxFrames; whether it came true.
+  bool StepUntil(const std::function<bool()>& condition, int maxFrames);
   const std::filesystem::path& dataDir() const { return dataDir_; }
   Debug::LogCapture& log() { return *log_; }
   /// The build's assets root.

@@ -266,8 +266,11 @@ void LoaderEquipment::CreateRealObject(const PassportPtr& eq, bool transferOverN
           return;
         }
       } catch (...) {
-        // Records carry no asset name of their own; the type is what names them in the catalogue.
-        Debug::Log(Format("name: {0} equipmentType: {1}", ToString(eq->equipmentType), ToString(eq->equipmentType)));
+        // The item's node carries its name in the tree (type and id); an item without one is
+        // known by its type alone.
+        const GameObject* node = eq->virtualGO.get();
+        Debug::Log(Format("name: {0} equipmentType: {1}", node ? node->name() : ToString(eq->equipmentType),
+                          ToString(eq->equipmentType)));
         throw;
       }
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -60,8 +61,10 @@ TEST(GameBinary, FirstAndSecondStartWriteTheProfile) {
   EXPECT_EQ(p["Experience"], 2);
   EXPECT_EQ(p["SessionCount"], 2);
 
-  // Both analytics records hold the start once per install, with the player's parameters.
-  for (const char* file : {"metrics.jsonl", "eventlog.jsonl"}) {
+  // Both analytics records hold the start once per install. The first service is ready before
+  // the profile is read and gets the start at once, without the player's parameters; the second
+  // becomes ready later and gets it replayed with them.
+  for (const auto& [file, withPlayer] : {std::pair{"metrics.jsonl", false}, std::pair{"eventlog.jsonl", true}}) {
     std::ifstream in(d.path / "analytics" / file);
     ASSERT_TRUE(in) << file;
     int starts = 0;
@@ -69,7 +72,11 @@ TEST(GameBinary, FirstAndSecondStartWriteTheProfile) {
       const auto e = nlohmann::json::parse(line);
       if (e["name"] != "GAME_STARTED") continue;
       ++starts;
-      EXPECT_EQ(e["parameters"]["Gold"], 20) << file;
+      EXPECT_EQ(e["parameters"][""], 0) << file;
+      EXPECT_EQ(e["parameters"].contains("Gold"), withPlayer) << file;
+      if (withPlayer) {
+        EXPECT_EQ(e["parameters"]["Gold"], 20) << file;
+      }
     }
     EXPECT_EQ(starts, 1) << file;
   }

@@ -109,9 +109,7 @@ void AdsManager::GetNoAdsDate() {
     noAdsDate = now.AddDays(1);
     canShowAd = false;
   } else {
-    // The ad-free period itself is checked at every request (NoAdsPeriodActive), so that one
-    // bought or ended during the run counts at once.
-    canShowAd = true;
+    canShowAd = !BlocksInterstitials(noAdsDate, now);
   }
   AdsLastShowTime = now.AddMinutes(-10);
   time0 = 0;
@@ -122,10 +120,18 @@ void AdsManager::GetNoAdsDate() {
   }
 }
 
-bool AdsManager::NoAdsPeriodActive() const {
+bool AdsManager::BlocksInterstitials(const DateTime& noAds, const DateTime& now) {
+  // Only an ad-free period reaching a day or more beyond now stops interstitials; a shorter
+  // remainder lets them through.
+  return !(noAds < now.AddDays(1));
+}
+
+void AdsManager::CheckNoAdsPeriod() {
   auto* sdk = PlatformSDKs::Instance();
-  if (!sdk || !sdk->playerInfo()) return false;
-  return DateTime::Now() < sdk->playerInfo()->NoAdsDateTime();
+  if (!canShowAd || !sdk || !sdk->playerInfo()) return;
+  // An ad-free period bought during the run counts at once, and like one read at the start it
+  // holds for the rest of the run.
+  if (BlocksInterstitials(sdk->playerInfo()->NoAdsDateTime(), DateTime::Now())) canShowAd = false;
 }
 
 void AdsManager::RequestInterstitial() {
@@ -142,7 +148,8 @@ void AdsManager::RequestInterstitial() {
 bool AdsManager::isInterstitialReady() {
   const double elapsed = DateTime::Now().SecondsSince(AdsLastShowTime);
   if (debugMode) Debug::Log(Format("is ready {0} >= {1} {2} == 1", elapsed, time0, canShowAd));
-  if (!canShowAd || NoAdsPeriodActive()) return false;
+  CheckNoAdsPeriod();
+  if (!canShowAd) return false;
   if (elapsed < time0) return false;
   if (!provider || !provider->isInterstitialReady()) {
     RequestInterstitial();

@@ -79,8 +79,10 @@ class AdsManager : public Component {
   void OnInterstitialFailed();
   void OnRewardedFailed();
   void OnRewardedEarned();
-  /// Whether the player's ad-free period is in force now (read from the profile each time).
-  bool NoAdsPeriodActive() const;
+  /// A no-ads date that blocks interstitials: one at least a day ahead of now.
+  static bool BlocksInterstitials(const DateTime& noAds, const DateTime& now);
+  /// Reads the profile's no-ads date again; one that blocks turns interstitials off for the run.
+  void CheckNoAdsPeriod();
   void WaiterText(const std::string& text);
 
   static inline Ref<AdsManager> s_instance;

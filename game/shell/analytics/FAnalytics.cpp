@@ -124,18 +124,8 @@ void FAnalytics::LogEvent(std::string_view val_name, std::string_view param_name
     PlayerPrefs::SetInt(key, 0);
   }
   BufferedEvent e{std::string(val_name), std::string(param_name), std::move(val)};
-  // Every event carries the player's parameters: one raised while the profile is still loading
-  // (the start-up's "GAME_STARTED") waits for it.
-  if (WaitingForProfile()) {
-    heldForProfile_.push_back(std::move(e));
-    return;
-  }
-  Dispatch(std::move(e));
-}
-
-void FAnalytics::Dispatch(BufferedEvent e) {
   // The player's parameters are added when an event is sent, so a held-back event carries them
-  // as they are when its provider gets it.
+  // as they are when its provider gets it; one sent before the profile is in goes without them.
   if (!isAnalyticInitialized) {
     events_stack.push_back(std::move(e));
     return;
@@ -146,17 +136,7 @@ void FAnalytics::Dispatch(BufferedEvent e) {
   if (!AllCaughtUp()) events_stack.push_back(std::move(e));
 }
 
-bool FAnalytics::WaitingForProfile() const {
-  const PlatformSDKs* sdk = PlatformSDKs::Instance();
-  return !isDataRecieved && sdk && !sdk->isPlayerDataRecieved;
-}
-
-void FAnalytics::OnDataRecieved() {
-  isDataRecieved = true;
-  auto held = std::move(heldForProfile_);
-  heldForProfile_.clear();
-  for (auto& e : held) Dispatch(std::move(e));
-}
+void FAnalytics::OnDataRecieved() { isDataRecieved = true; }
 
 void FAnalytics::EarnVirtualCurrency(const std::string& virtualCurrencyName, int val) {
   if (!isAnalyticInitialized) return;

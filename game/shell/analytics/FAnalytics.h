@@ -84,18 +84,12 @@ class FAnalytics : public Component {
   void OnProviderInitialized(std::size_t index);
   void Send(IAnalytics& provider, const BufferedEvent& e);
   bool AllCaughtUp() const;
-  /// Passes an event on to the providers that are ready, keeping it for those still starting.
-  void Dispatch(BufferedEvent e);
-  /// A profile is on its way but not in yet.
-  bool WaitingForProfile() const;
   void OnDataRecieved();
   /// The live profile once it has been received.
   PlayerInfo* Profile() const;
 
   static inline Ref<FAnalytics> s_instance;
   std::vector<ProviderState> states_;
-  /// Events raised before the profile arrived; they go out with the player's parameters.
-  std::vector<BufferedEvent> heldForProfile_;
   bool locationStartRecorded_ = false;
   SubscriptionSet listeners_;
   SubscriptionSet providerListeners_;

@@ -43,7 +43,7 @@ void GameManager::OnDisable() { subs_.Reset(); }
 void GameManager::Start() {
   if (s_instance.get() != this) return;
   if (auto* analytics = FAnalytics::Instance()) analytics->LogEvent("GAME_STARTED", "", std::int32_t{0}, true);
-  Application::SetTargetFrameRate(30);
+  Application::SetTargetFrameRate(settings.targetFrameRate);
   if (auto* sdk = PlatformSDKs::Instance()) {
     sdk->Init();
   } else {
@@ -52,7 +52,7 @@ void GameManager::Start() {
   if (systems.equipmentInit) systems.equipmentInit();
   Leaderboard = GetComponent<LeaderboardManager>();
   StartRoutine(LoadLevel());
-  isInit = true;
+  isInit_ = true;
 }
 
 Routine GameManager::LoadLevel() {
@@ -100,15 +100,15 @@ void GameManager::SetGamePause(bool paused) {
 
 void GameManager::SpawnFishs(int locationId) {
   const bool terrain = systems.terrainReady && systems.terrainReady();
-  if (terrain && mainAssetsLoaded && !fishSpawned) {
-    if (systems.spawnerStart) systems.spawnerStart(locationId, 57.0f);
-    fishSpawned = true;
+  if (terrain && mainAssetsLoaded_ && !fishSpawned_) {
+    if (systems.spawnerStart) systems.spawnerStart(locationId, settings.spawnWaterHeight);
+    fishSpawned_ = true;
   }
 }
 
 void GameManager::UnloadFishs() {
   if (systems.spawnerUnload) systems.spawnerUnload();
-  fishSpawned = false;
+  fishSpawned_ = false;
 }
 
 void GameManager::UnloadLevel() {
@@ -116,7 +116,7 @@ void GameManager::UnloadLevel() {
 }
 
 void GameManager::OnLoadMainAssets() {
-  mainAssetsLoaded = true;
+  mainAssetsLoaded_ = true;
   // The catalogue may arrive after the lake's terrain: the fish are then those of the current lake.
   auto* sdk = PlatformSDKs::Instance();
   SpawnFishs(sdk && sdk->playerInfo() ? sdk->playerInfo()->Lake() : 0);
@@ -154,11 +154,11 @@ void GameManager::Update() {
 }
 
 void GameManager::ResetData() {
-  if (count == 0) timer = Time::time() + 2.0f;
-  count += 1;
-  if (count > 8) {
-    count = 0;
-  } else if (count > 5 && timer < Time::time()) {
+  if (count_ == 0) timer_ = Time::time() + 2.0f;
+  count_ += 1;
+  if (count_ > 8) {
+    count_ = 0;
+  } else if (count_ > 5 && timer_ < Time::time()) {
     PlayerPrefs::DeleteAll();
     Debug::Log("All saved preferences were deleted");
     // The live profile is written back at once, so quitting right now cannot lose it.

@@ -62,7 +62,17 @@ class GameManager : public Component {
   /// Raised with the new pause state.
   static inline Event<bool> onPause;
 
-  // The scene's systems, set by the scene assembly.
+  /// The values the scene gives the manager.
+  struct Settings {
+    /// Frames per second the engine is held to from start-up on.
+    int targetFrameRate = 30;
+    /// Water height handed to the fish spawner when a lake's fish are spawned.
+    float spawnWaterHeight = 57.0f;
+  };
+  Settings settings;
+
+  // The registry: the scene's systems, set by the scene assembly, through which the subsystems
+  // reach each other.
   Ref<UIView> UiView;
   Ref<GamePlayUI> GamePlayUi;
   Ref<Object> player;
@@ -77,7 +87,6 @@ class GameManager : public Component {
   Ref<PlayerParams> playersParams;
   Ref<class ResultView> ResultView;
   Ref<Tournament> tournament;
-  bool isUpperWater = true;
   Ref<class TerrainRearranger> TerrainRearranger;
   Ref<class Level> Level;
   std::vector<Ref<NPCController>> npcControllers;
@@ -91,18 +100,27 @@ class GameManager : public Component {
   Ref<LeaderboardManager> Leaderboard;
   const GameConfig* gameConfig = nullptr;
 
+  /// The start-up steps of the later subsystems, wired by the scene assembly.
   GameManagerSystems systems;
   /// Subscriptions to the events of the later subsystems, made by the scene assembly while the
   /// manager is enabled (their announcing classes live above the shell).
   std::function<void(SubscriptionSet&)> subscribeLaterSystems;
 
+  // State the subsystems share through the manager.
+  /// The game is paused: the per-frame logic of fish, rivals, the oxygen clock and the
+  /// controllers does nothing meanwhile.
   bool isPaused = false;
+  /// A dive is running; written by the dive cycle.
   bool onHunting = false;
-  bool isInit = false;
-  bool mainAssetsLoaded = false;
-  bool fishSpawned = false;
-  float count = 0;
-  float timer = 0;
+  /// The diver is above the water, as last announced.
+  bool isUpperWater = true;
+
+  /// Start-up has run.
+  bool isInit() const { return isInit_; }
+  /// The equipment system announced that its catalogue is loaded.
+  bool mainAssetsLoaded() const { return mainAssetsLoaded_; }
+  /// The fish of the current dive have been spawned.
+  bool fishSpawned() const { return fishSpawned_; }
 
   /// World height of the lake's water surface.
   static constexpr float waterLevel() { return 56.0f; }
@@ -134,4 +152,11 @@ class GameManager : public Component {
  private:
   static inline Ref<GameManager> s_instance;
   SubscriptionSet subs_;
+  bool isInit_ = false;
+  bool mainAssetsLoaded_ = false;
+  bool fishSpawned_ = false;
+  /// Presses of the reset key counted in the current series.
+  float count_ = 0;
+  /// Game time 2 s after the first press of the series.
+  float timer_ = 0;
 };

@@ -22,7 +22,7 @@ LeaderboardManager::LeaderboardPlayer LeaderboardManager::LocalPlayerRow(const P
   LeaderboardPlayer row;
   row.UserId = AuthManager::GetUserID();
   // The saved record cannot tell a name never given from an empty one: a player who never
-  // named himself shows as "Anonym".
+  // named himself, or cleared his name, shows as "Anonym" rather than as a blank row.
   row.Name = p.PlayerName().empty() ? "Anonym" : p.PlayerName();
   row.Score = p.Experience();
   row.Level = p.UserLevel();

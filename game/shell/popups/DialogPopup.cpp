@@ -6,6 +6,7 @@
 void DialogPopup::onStart() { canvasGroup->gameObject()->SetActive(false); }
 
 void DialogPopup::Open(const PopUpInfo& info) {
+  ++opened_;
   canvasGroup->gameObject()->SetActive(true);
   title->SetText(info.Title());
   body->SetText(info.Body());
@@ -30,11 +31,14 @@ Routine DialogPopup::Showing() {
 void DialogPopup::Close() {
   // A timer left over from an earlier request would cut the next one short.
   StopRoutine(showing_);
+  // The queue hears of the close before the dialog leaves.
+  const int closing = opened_;
+  OnPopupClosed.Invoke(this);
+  // The report may have opened the next request in this same view: leaving now would hide it.
+  if (opened_ != closing) return;
   canvasGroup->SetAlpha(1);
   rect->SetLocalPosition(Vector3(-rect->rect().width / 2, 0, 0));
   PopupMotion::Slide(rect, Vector2(slideDistance, 0), fadeTime);
   PopupMotion::Fade(canvasGroup, 0, fadeTime);
   canvasGroup->gameObject()->SetActive(false);
-  // Reported last: the report may open the next request in this same view at once.
-  OnPopupClosed.Invoke(this);
 }

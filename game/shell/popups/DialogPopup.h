@@ -29,4 +29,6 @@ class DialogPopup : public PopUpBase {
  private:
   Routine Showing();
   RoutineHandle showing_;
+  /// Counts the requests opened, so that a close can tell whether its report opened the next one.
+  int opened_ = 0;
 };

@@ -12,6 +12,7 @@ void LoadingPopup::onStart() {
 }
 
 void LoadingPopup::Open(const PopUpInfo& info) {
+  ++opened_;
   content->SetActive(true);
   Tweens::Kill(rect);
   if (canvasGroup_) {
@@ -20,7 +21,10 @@ void LoadingPopup::Open(const PopUpInfo& info) {
   }
   title->SetText(info.Title());
   body->SetText(info.Body());
-  if (closeButton) closeButton->onClick.AddListener([this] { Close(); });
+  if (closeButton) {
+    closeButton->onClick.RemoveAllListeners();
+    closeButton->onClick.AddListener([this] { Close(); });
+  }
   rect->SetAnchoredPosition(Vector2(rect->anchoredPosition().x, restY_ - slideDistance));
   PopupMotion::SlideY(rect, restY_, fadeTime);
   if (canvasGroup_) PopupMotion::Fade(canvasGroup_, 1, fadeTime);
@@ -30,9 +34,13 @@ void LoadingPopup::Close() {
   if (canvasGroup_) canvasGroup_->SetAlpha(1);
   PopupMotion::SlideY(rect, restY_ - slideDistance, fadeTime);
   if (canvasGroup_) PopupMotion::Fade(canvasGroup_, 0, fadeTime);
-  content->SetActive(false);
-  if (closeButton) closeButton->onClick.RemoveAllListeners();
-  SoundManager::PlaySound(SoundsTitles::clickSilent);
-  // Reported last: the report may open the next loading notice in this same view at once.
+  const int closing = opened_;
   OnPopupClosed.Invoke(this);
+  // The report may have opened the next notice in this same view, which must stay up with its
+  // own close button.
+  if (opened_ == closing) {
+    content->SetActive(false);
+    if (closeButton) closeButton->onClick.RemoveAllListeners();
+  }
+  SoundManager::PlaySound(SoundsTitles::clickSilent);
 }

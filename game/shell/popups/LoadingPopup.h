@@ -29,4 +29,6 @@ class LoadingPopup : public PopUpBase {
  private:
   CanvasGroup* canvasGroup_ = nullptr;
   float restY_ = 0;
+  /// Counts the requests opened, so that a close can tell whether its report opened the next one.
+  int opened_ = 0;
 };

@@ -41,7 +41,6 @@ Routine MiddleTipsPopup::Showing(std::string text) {
   }
 
   FinishTweens();
-  shown_ = true;
   message->SetText(text);
   canvasGroup->SetAlpha(0);
   canvasGroup->SetBlocksRaycasts(false);
@@ -61,11 +60,8 @@ Routine MiddleTipsPopup::Showing(std::string text) {
 }
 
 void MiddleTipsPopup::Close() {
-  // Closed from outside (a full-screen view opened), the tip's own timer must not bring it back.
-  StopRoutine(showing_);
-  // The manager keeps a tip listed after it left by itself; closing it again must not flash it.
-  if (!shown_) return;
-  shown_ = false;
+  // Closed from outside (a full-screen view opened), the tip leaves at once; its own timer still
+  // runs out and closes it once more. It frees no queue: it did so when it started.
   FinishTweens();
   canvasGroup->SetAlpha(1);
   PopupMotion::SlideY(rect_, restY_ + slideDistance, fadeTime, true);

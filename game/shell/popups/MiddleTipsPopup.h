@@ -45,7 +45,6 @@ class MiddleTipsPopup : public PopUpBase {
   float restY_ = 0;
   RoutineHandle showing_;
   int generation_ = 0;
-  bool shown_ = false;
   bool sortingForced_ = false;
   bool savedOverrideSorting_ = false;
   int savedSortingOrder_ = 0;

@@ -108,7 +108,7 @@ void PerformanceManager::SetGraphics(int obj) {
 
 namespace {
 void Apply(PerformanceManager& pm, const Tier& tier) {
-  if (auto* analytics = FAnalytics::Instance()) analytics->LogEvent(tier.analyticsEvent, "", {}, true);
+  if (auto* analytics = FAnalytics::Instance()) analytics->LogEvent(tier.analyticsEvent, "", std::string(), true);
   if (PlayerInfo* profile = Profile()) profile->SetGraphics(tier.value);
   for (const Ref<Terrain>& t : pm.terrains) {
     if (!t) continue;

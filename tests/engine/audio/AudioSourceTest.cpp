@@ -8,6 +8,7 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
 #include "engine/drivers/null/NullAudioDevice.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -28,12 +29,9 @@ AudioSource* NewSource(std::shared_ptr<AudioClip> clip) {
 
 // Frames until the source stops, counting from the frame after Play.
 int FramesPlayed(TestEngine& t, AudioSource* s, int limit = 1000) {
-  int n = 0;
-  while (s->isPlaying() && n < limit) {
-    t.Step();
-    ++n;
-  }
-  return n;
+  const auto start = Time::frameCount();
+  t.StepUntil([s] { return !s->isPlaying(); }, limit);
+  return static_cast<int>(Time::frameCount() - start);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(ShippedCatalogue, ANewProfileOwnsItsStarterItemsAfterStartUpAndAfterARestar
   StartedGame game;
   game.Start(te);
   ASSERT_TRUE(game.es->person && game.es->pocket && game.es->scene);
-  EXPECT_TRUE(game.gm->mainAssetsLoaded);
+  EXPECT_TRUE(game.gm->mainAssetsLoaded());
   ASSERT_TRUE(game.gm->playersParams);
   EXPECT_GT(game.gm->playersParams->Get(EquipmentParams::oxygen), 0);
   // The diver's own start puts the starter gun into the pocket, as a new item announced at once.
@@ -97,7 +97,7 @@ TEST(ShippedCatalogue, ADamagedOwnedItemsTextDoesNotStopStartUp) {
   PlayerPrefs::Reload();
   StartedGame game;
   game.Start(te);
-  EXPECT_TRUE(game.gm->mainAssetsLoaded);
+  EXPECT_TRUE(game.gm->mainAssetsLoaded());
   ASSERT_TRUE(game.es->person && game.es->pocket);
   EXPECT_TRUE(EquipPassStruct::Parse(game.profile().PlayersData()).has_value());
   EXPECT_EQ(PlayerPrefs::GetString(LoaderEquipment::kUnreadableOwnedItemsKey), "{\"objects\":[{\"eqSer\":");

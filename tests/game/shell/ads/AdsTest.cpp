@@ -20,6 +20,7 @@
 #include "game/shell/platform/PlatformSDKs.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/audio/SoundManager.h"
+#include "game/shell/ShellFixture.h"
 
 namespace {
 /// The platform layer with a fresh profile and the advertising manager on the local mediation,
@@ -27,7 +28,7 @@ namespace {
 struct AdsRun {
   AdsRun() {
     showingSub_ = AdsManager::AdsShowing.Subscribe([this](bool s) { showing_.push_back(s); });
-    sdk_ = GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
+    sdk_ = ShellFixture::AddPlatformLayer();
     ads_ = GameObject::Create("Ads")->AddComponent<AdsManager>();
     sdk_->Init();
     te_.Advance(9);
@@ -80,12 +81,7 @@ TEST(Ads, InterstitialPacingAfterEachKindOfShow) {
 
 TEST(Ads, InterstitialShowsAreCountedAcrossRunsAndReported) {
   AdsRun run;
-  {
-    BuildScope scope;
-    GameObject* go = GameObject::Create("FAnalytics");
-    go->AddComponent<AppmetrikaProvider>();
-    go->AddComponent<FAnalytics>();
-  }
+  ShellFixture::AddMetricsHub();
   run.te_.Step();
   PlayerPrefs::SetInt(AdsManager::kInterstitialShowKey, 4);  // four shows in earlier runs
   run.ads_->ShowInterstitial(false);
@@ -96,11 +92,8 @@ TEST(Ads, InterstitialShowsAreCountedAcrossRunsAndReported) {
   EXPECT_EQ(PlayerPrefs::GetInt(AdsManager::kInterstitialShowKey), 6);
 
   std::vector<int> reported;
-  std::ifstream in(Engine::current()->GetSystem<LocalMetricsService>().sink().FilePath());
-  for (std::string line; std::getline(in, line);) {
-    const auto j = nlohmann::json::parse(line);
+  for (const auto& j : ShellFixture::MetricsEvents())
     if (j["name"] == "SHOW_INTERSTITIAL") reported.push_back(j["parameters"]["count"].get<int>());
-  }
   EXPECT_EQ(reported, (std::vector<int>{5, 6}));
 }
 
@@ -199,14 +192,33 @@ TEST_F(AdsFixture, RewardedClosedEarlyOrNotReadyPaysNothing) {
   EXPECT_EQ(paid, 0);
 }
 
-TEST_F(AdsFixture, AdFreePeriodCountsFromTheMomentItIsSet) {
-  PlayerInfo* p = sdk_->playerInfo();
-  ASSERT_TRUE(ads_->isInterstitialReady());
-  p->SetNoAdsDateTime(DateTime::Now().AddHours(2));
-  EXPECT_FALSE(ads_->isInterstitialReady());
-  p->SetNoAdsDateTime(DateTime::Now().AddDays(365 * 10));
-  EXPECT_FALSE(ads_->isInterstitialReady());
-  EXPECT_TRUE(ads_->isRewardedReady());  // rewarded advertisements are the player's choice
-  p->SetNoAdsDateTime(DateTime::Now().AddSeconds(-1));
-  EXPECT_TRUE(ads_->isInterstitialReady());
+TEST(Ads, ANoAdsDateADayOrMoreAheadBlocksInterstitialsForTheRun) {
+  struct Case {
+    const char* what;
+    double hoursAhead;
+    bool boughtDuringRun;  // else already in the profile when it arrives
+    bool blocked;
+  };
+  const Case cases[] = {
+      {"12 hours ahead at the start", 12, false, false},
+      {"2 days ahead at the start", 48, false, true},
+      {"a minute short of a day at the start", 24 - 1 / 60.0, false, false},
+      {"a minute over a day at the start", 24 + 1 / 60.0, false, true},
+      {"12 hours ahead, bought during the run", 12, true, false},
+      {"2 days ahead, bought during the run", 48, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AdsRun run;
+    AdsManager& ads = *run.ads_;
+    PlayerInfo* p = run.sdk_->playerInfo();
+    p->SetNoAdsDateTime(DateTime::Now().AddHours(c.hoursAhead));
+    if (!c.boughtDuringRun) PlatformSDKs::OnDataRecieved.Invoke();
+    run.te_.Step();
+    EXPECT_EQ(ads.isInterstitialReady(), !c.blocked);
+    EXPECT_TRUE(ads.isRewardedReady());  // rewarded advertisements are the player's choice
+    // Once blocked, the rest of the run stays without interstitials, whatever the date says now.
+    p->SetNoAdsDateTime(DateTime::Now().AddSeconds(-1));
+    EXPECT_EQ(ads.isInterstitialReady(), !c.blocked);
+  }
 }

@@ -9,6 +9,7 @@
 #include "game/shell/ads/ApplovinMAX.h"
 #include "game/shell/analytics/FAnalytics.h"
 #include "game/shell/platform/PlatformSDKs.h"
+#include "game/shell/ShellFixture.h"
 
 namespace {
 
@@ -83,12 +84,6 @@ Hub MakeHub(bool firstReadyOnInit = true) {
   return {hub, a, b};
 }
 
-PlatformSDKs* ReceiveProfile() {
-  auto* sdk = GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
-  sdk->Init();
-  return sdk;
-}
-
 using Names = std::vector<std::string>;
 
 }  // namespace
@@ -156,13 +151,32 @@ TEST(FAnalytics, OnlyIntegersAndTextsTravelAsTheEventsParameter) {
   EXPECT_EQ(*h.a->events[0].second.Find(""), AnalyticsValue(0));
 }
 
+TEST(FAnalytics, EventsBeforeTheProfileGoOutAtOnceWithoutThePlayersParameters) {
+  TestEngine te;
+  PlatformSDKs* sdk = ShellFixture::AddPlatformLayer();  // still loading
+  Hub h = MakeHub();
+  te.Step();
+  h.hub->LogEvent("GAME_STARTED", "", 0, true);
+  h.hub->LogEvent("LOAD_LEVEL", "count", 3);
+  ASSERT_EQ(h.a->Names(), (Names{"GAME_STARTED", "LOAD_LEVEL"}));
+  for (const auto& [name, params] : h.a->events) EXPECT_EQ(params.Count(), 1) << name;
+
+  // The profile's arrival sends nothing again; from then on the parameters come along.
+  sdk->Init();
+  ASSERT_TRUE(h.hub->isDataRecieved);
+  EXPECT_EQ(h.a->events.size(), 2u);
+  h.hub->LogEvent("GO_HUNTING", "count", 1);
+  ASSERT_EQ(h.a->events.size(), 3u);
+  EXPECT_EQ(h.a->events[2].second.Count(), 1 + sdk->playerInfo()->GetPlayerParameters().Count());
+}
+
 TEST(FAnalytics, ThePlayersParametersJoinOnceTheProfileArrivesAndWinOverTheEvents) {
   TestEngine te;
   Hub h = MakeHub(false);
   te.Step();
   h.hub->LogEvent("GO_HUNTING", "count", 2);
 
-  PlatformSDKs* sdk = ReceiveProfile();
+  PlatformSDKs* sdk = ShellFixture::ReceiveProfile();
   EXPECT_TRUE(h.hub->isDataRecieved);
   sdk->playerInfo()->SetGold(77);
   h.a->BecomeReady();  // replayed with the parameters as they are now
@@ -239,7 +253,7 @@ TEST(FAnalytics, ReportsBeforeInitialisationAreDroppedNotHeldBack) {
 TEST(FAnalytics, KeepsPerLakeMoneyAndTimeInTheProfile) {
   TestEngine te;
   Hub h = MakeHub();
-  PlatformSDKs* sdk = ReceiveProfile();
+  PlatformSDKs* sdk = ShellFixture::ReceiveProfile();
   PlayerInfo* p = sdk->playerInfo();
   te.Step();
 
@@ -275,7 +289,7 @@ TEST(FAnalytics, KeepsPerLakeMoneyAndTimeInTheProfile) {
 TEST(FAnalytics, ALakeStartedInAnEarlierRunKeepsItsTime) {
   TestEngine te;
   Hub h = MakeHub();
-  PlayerInfo* p = ReceiveProfile()->playerInfo();
+  PlayerInfo* p = ShellFixture::ReceiveProfile()->playerInfo();
   p->LocationMonies().emplace_back(0, 0, 0, 0, 5.f);
   te.Advance(20);
   h.hub->OnLocationStarted(1);

@@ -18,6 +18,7 @@
 #include "game/shell/analytics/FAnalytics.h"
 #include "game/shell/analytics/FirebaseProvider.h"
 #include "game/shell/platform/PlatformSDKs.h"
+#include "game/shell/ShellFixture.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ struct Services {
 /// The analytics object as the game builds it: both providers, then the hub; and the profile.
 Services BuildAnalytics() {
   BuildScope scope;
-  GameObject* sdk = GameObject::Create("PlatformSDKs");
-  sdk->AddComponent<PlatformSDKs>();
+  ShellFixture::AddPlatformLayer();
   GameObject* go = GameObject::Create("FAnalytics");
   auto* metrics = go->AddComponent<AppmetrikaProvider>();
   auto* eventLog = go->AddComponent<FirebaseProvider>();

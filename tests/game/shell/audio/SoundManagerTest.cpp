@@ -16,6 +16,7 @@
 #include "engine/testing/TestEngine.h"
 #include "game/shell/platform/PlatformSDKs.h"
 #include "game/shell/audio/SoundManager.h"
+#include "game/shell/ShellFixture.h"
 
 namespace {
 
@@ -23,15 +24,9 @@ SoundManager* MakeManager() { return GameObject::Create("SoundManager")->AddComp
 
 /// A received profile with the sound switch as given.
 PlatformSDKs* ReceiveProfile(bool sfx) {
-  auto* sdk = GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
-  sdk->Init();
+  PlatformSDKs* sdk = ShellFixture::ReceiveProfile();
   sdk->playerInfo()->SetSFX(sfx);
   return sdk;
-}
-
-bool StepUntil(TestEngine& te, const std::function<bool()>& done, int limit = 300) {
-  for (int i = 0; i < limit && !done(); ++i) te.Step();
-  return done();
 }
 
 bool Playing(const std::shared_ptr<SMSound>& s) { return s && s->Source && s->Source->isPlaying(); }
@@ -80,12 +75,12 @@ TEST(SoundManager, ReusesTheSourceOfANameAndPlaysItAgainOnceItEnded) {
   auto first = SoundManager::PlaySound("money");
   ASSERT_TRUE(first && first->IsValid);
   EXPECT_TRUE(first->IsLoading);
-  ASSERT_TRUE(StepUntil(te, [&] { return Playing(first); }));
+  ASSERT_TRUE(te.StepUntil([&] { return Playing(first); }, 300));
 
   EXPECT_EQ(SoundManager::PlaySound("money"), first);
   EXPECT_EQ(ChildrenNamed(m, "Sound: money"), 1);
 
-  ASSERT_TRUE(StepUntil(te, [&] { return !Playing(first); }));
+  ASSERT_TRUE(te.StepUntil([&] { return !Playing(first); }, 300));
   EXPECT_EQ(SoundManager::PlaySound("money"), first);
   EXPECT_TRUE(Playing(first));
   EXPECT_EQ(m->sounds().size(), 1u);
@@ -110,12 +105,12 @@ TEST(SoundManager, LoadsOneClipAtATimeAndAStoppedLoadFreesTheSlot) {
   a->Stop();
   EXPECT_FALSE(a->IsLoading);
   EXPECT_FALSE(m->loadingInProgress());
-  ASSERT_TRUE(StepUntil(te, [&] { return Playing(b); }));
+  ASSERT_TRUE(te.StepUntil([&] { return Playing(b); }, 300));
   EXPECT_FALSE(Playing(a));
 
   // The stopped sound is not left without its clip: asked again, it loads and plays.
   EXPECT_EQ(SoundManager::PlaySound("money"), a);
-  EXPECT_TRUE(StepUntil(te, [&] { return Playing(a); }));
+  EXPECT_TRUE(te.StepUntil([&] { return Playing(a); }, 300));
   EXPECT_EQ(m->sounds().size(), 2u);
 }
 
@@ -286,7 +281,7 @@ TEST(SoundManager, AMissingClipLogsAndTheGameGoesOn) {
   EXPECT_TRUE(m->sounds().empty());
 
   auto missing = SoundManager::PlaySound("no_such_clip");
-  ASSERT_TRUE(StepUntil(te, [&] { return !missing->IsLoading; }));
+  ASSERT_TRUE(te.StepUntil([&] { return !missing->IsLoading; }, 300));
   EXPECT_TRUE(te.log().Contains("Sound clip not found: SoundManager/Sounds/no_such_clip", Debug::LogType::Warning));
   EXPECT_FALSE(Playing(missing));
 
@@ -295,7 +290,7 @@ TEST(SoundManager, AMissingClipLogsAndTheGameGoesOn) {
   EXPECT_EQ(m->currentMusicName(), "Nowhere/none");
 
   auto next = SoundManager::PlaySound(SoundsTitles::wrong);
-  EXPECT_TRUE(StepUntil(te, [&] { return Playing(next); }));
+  EXPECT_TRUE(te.StepUntil([&] { return Playing(next); }, 300));
 }
 
 TEST(SoundManager, AStoppedClockPausesOnlyPausableSounds) {

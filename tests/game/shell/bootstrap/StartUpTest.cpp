@@ -11,6 +11,7 @@
 #include "game/shell/platform/PlatformSDKs.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/views/iSimpleView.h"
+#include "game/shell/ShellFixture.h"
 
 using Journal = std::vector<std::string>;
 
@@ -31,7 +32,7 @@ class StartUpFixture : public ::testing::Test {
   void Build(bool localization = true) {
     BuildScope scope;
     if (localization) GameObject::Create("Localization")->AddComponent<LocalizationManager>();
-    GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
+    ShellFixture::AddPlatformLayer();
     gm_ = GameObject::Create("GameManager")->AddComponent<GameManager>();
     auto& s = gm_->systems;
     s.equipmentInit = [this] { journal_.push_back("equipmentInit"); };
@@ -70,7 +71,7 @@ TEST_F(StartUpFixture, RunsTheStepsInOrderBeforeTheFirstFrameEnds) {
   te_.Step();
   EXPECT_EQ(journal_, (Journal{"equipmentInit", "equipmentLoadLevel", "playerParams", "playerController",
                                "changePlayerView 0", "playerHealth", "level 0", "tutorial", "resume"}));
-  EXPECT_TRUE(gm_->isInit);
+  EXPECT_TRUE(gm_->isInit());
   EXPECT_FALSE(gm_->isPaused);
   EXPECT_EQ(PlatformSDKs::Instance()->playerInfo()->SessionCount(), 1);
   EXPECT_EQ(Application::targetFrameRate(), 30);
@@ -133,7 +134,7 @@ TEST_F(StartUpFixture, ResetShortcutNeedsSlowPressesAndKeepsTheProfile) {
   PlayerPrefs::SetInt("SM_MusicMute", 1);
   for (int i = 0; i < 6; ++i) gm_->ResetData();  // six presses within 2 s: nothing
   EXPECT_TRUE(PlayerPrefs::HasKey("SM_MusicMute"));
-  gm_->count = 0;
+  for (int i = 0; i < 3; ++i) gm_->ResetData();  // the ninth press ends the series
   for (int i = 0; i < 5; ++i) gm_->ResetData();
   te_.Advance(2.5);
   // The sixth, seventh and eighth press, later than 2 s after the first, each delete; the ninth
@@ -141,13 +142,12 @@ TEST_F(StartUpFixture, ResetShortcutNeedsSlowPressesAndKeepsTheProfile) {
   for (bool deletes : {true, true, true, false}) {
     PlayerPrefs::SetInt("SM_MusicMute", 1);
     gm_->ResetData();
-    EXPECT_EQ(PlayerPrefs::HasKey("SM_MusicMute"), !deletes) << gm_->count;
+    EXPECT_EQ(PlayerPrefs::HasKey("SM_MusicMute"), !deletes);
     // The live profile is written straight back.
     if (deletes) {
       EXPECT_TRUE(PlayerPrefs::HasKey(PlatformSDKs::PlayerDataKey()));
     }
   }
-  EXPECT_EQ(gm_->count, 0);
 }
 
 TEST_F(StartUpFixture, BackKeyOnATouchDeviceOpensTheShopThenQuits) {

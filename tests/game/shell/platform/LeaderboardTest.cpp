@@ -10,6 +10,7 @@
 #include "game/shell/platform/AuthManager.h"
 #include "game/shell/platform/LeaderboardManager.h"
 #include "game/shell/platform/PlatformSDKs.h"
+#include "game/shell/ShellFixture.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(Leaderboard, SignInAtStartLetsTheBoardAnswerWithTheLocalPlayersRow) {
     LeaderboardManager* board;
     {
       BuildScope scope;
-      GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
+      ShellFixture::AddPlatformLayer();
       // The board listens from its enabling on, which comes before any start.
       board = GameObject::Create("Leaderboard")->AddComponent<LeaderboardManager>();
       GameObject::Create("AuthManager")->AddComponent<AuthManager>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -198,22 +199,72 @@ TEST_F(PopupViews, ATipFreesTheQueueAndLeavesAfterItsRealTimeHold) {
   EXPECT_EQ(tip->canvas()->sortingOrder(), 0);
 }
 
-TEST_F(PopupViews, ATipClosedFromOutsideStaysClosed) {
+TEST_F(PopupViews, ATipClosedByTypeLeavesWithoutReportingAndItsOwnTimerStillEndsIt) {
+  struct Case {
+    const char* what;
+    double closedAt;  // seconds after the tips opened
+  };
+  const Case cases[] = {{"while it shows", 1}, {"after it left by itself", 5.5}};
   manager_->onStart();
   auto* tip = View<MiddleTipsPopup>();
-  Journal tipEvents;
-  Subscription s =
-      MiddleTipsPopup::ShowMiddleTip.Subscribe([&](bool on) { tipEvents.push_back(on ? "tip on" : "tip off"); });
-  manager_->Add(PopupManager::Build(PopupType::MiddleTip).AddTitle("first"));
-  manager_->Add(PopupManager::Build(PopupType::MiddleTip).AddTitle("second"));
-  EXPECT_EQ(tip->message->text(), "second");
-  Seconds(1);
-  manager_->Close(PopupType::MiddleTip);
-  Seconds(6);
-  // The replaced tip and the closed one leave no timer behind that would show the tip again.
-  EXPECT_EQ(tipEvents, (Journal{"tip on", "tip on"}));
-  EXPECT_FLOAT_EQ(tip->canvasGroup->alpha(), 0);
-  EXPECT_FALSE(tip->canvas()->overrideSorting());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Journal tipEvents;
+    Subscription s =
+        MiddleTipsPopup::ShowMiddleTip.Subscribe([&](bool on) { tipEvents.push_back(on ? "tip on" : "tip off"); });
+    journal_.clear();
+    manager_->Add(PopupManager::Build(PopupType::MiddleTip).AddTitle("first"));
+    manager_->Add(PopupManager::Build(PopupType::MiddleTip).AddTitle("second"));
+    EXPECT_EQ(tip->message->text(), "second");
+    Seconds(c.closedAt);
+    manager_->Close(PopupType::MiddleTip);
+    // It leaves from full opacity and gives the canvas its own order back; the queue was freed
+    // when each tip started, so the close reports nothing.
+    EXPECT_FLOAT_EQ(tip->canvasGroup->alpha(), 1);
+    EXPECT_FALSE(tip->canvas()->overrideSorting());
+    EXPECT_EQ(journal_, (Journal{"closed", "closed"}));
+    Seconds(6);
+    // The replaced tip's timer is gone; the second one's runs out as usual.
+    EXPECT_EQ(tipEvents, (Journal{"tip on", "tip on", "tip off"}));
+    EXPECT_FLOAT_EQ(tip->canvasGroup->alpha(), 0);
+    EXPECT_FALSE(tip->canvas()->overrideSorting());
+  }
+}
+
+TEST_F(PopupViews, DialogAndLoadingReportClosedBeforeLeavingAndTheNextRequestStaysUp) {
+  // Without the message window the dialog is the first view of the Simple type.
+  manager_->transform()->Find("SimplePopup")->gameObject()->SetActive(false);
+  manager_->onStart();
+  auto* dialog = View<DialogPopup>();
+  auto* loading = View<LoadingPopup>();
+  struct Case {
+    PopupType type;
+    std::function<bool()> shown;
+    std::function<std::string()> title;
+  };
+  const Case cases[] = {
+      {PopupType::Simple, [&] { return dialog->canvasGroup->gameObject()->activeSelf(); },
+       [&] { return dialog->title->text(); }},
+      {PopupType::LoadingPopup, [&] { return loading->content->activeSelf(); }, [&] { return loading->title->text(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(PopupTypeName(c.type));
+    std::vector<bool> shownAtReport;
+    Subscription s = PopupManager::PopupOpen.Subscribe([&](bool open) {
+      if (!open) shownAtReport.push_back(c.shown());
+    });
+    manager_->Add(PopupManager::Build(c.type).AddTitle("one"));
+    manager_->Add(PopupManager::Build(c.type).AddTitle("two"));
+    Seconds(1.5);
+    manager_->Close(c.type);
+    // The first one's report opened the second in the same view, and its leaving did not hide it.
+    EXPECT_EQ(c.title(), "two");
+    Seconds(1.5);
+    EXPECT_TRUE(c.shown());
+    manager_->Close(c.type);
+    EXPECT_FALSE(c.shown());
+    EXPECT_EQ(shownAtReport, (std::vector<bool>{true, true}));
+  }
 }
 
 TEST_F(PopupViews, TipsWaitingBehindAPopupEndOnTheLastOne) {

@@ -22,6 +22,7 @@
 #include "game/shell/analytics/FAnalytics.h"
 #include "game/shell/tiers/PerformanceManager.h"
 #include "game/shell/platform/PlatformSDKs.h"
+#include "game/shell/ShellFixture.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ class TierFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     Screen::SetSize(1280, 720);
-    sdk_ = GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
-    sdk_->Init();
+    sdk_ = ShellFixture::ReceiveProfile();
     for (int i = 0; i < 3; ++i) {
       GameObject* tile = GameObject::Create("Tile" + std::to_string(i));
       tiles_.push_back(tile->AddComponent<Terrain>());
@@ -100,8 +100,7 @@ TEST(TierChoice, FirstLakeLoadChoosesFromMemoryAndGraphicsMemory) {
     SystemInfo::SetProcessorCountOverride(c.cores);
     SystemInfo::SetSystemMemorySizeOverride(c.memory);
     SystemInfo::SetGraphicsMemorySizeOverride(c.vram);
-    auto* sdk = GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
-    sdk->Init();
+    auto* sdk = ShellFixture::ReceiveProfile();
     auto* pm = GameObject::Create("PerformanceManager")->AddComponent<PerformanceManager>();
     ASSERT_EQ(sdk->playerInfo()->Graphics(), 0);
     pm->onStart();
@@ -181,20 +180,19 @@ TEST_F(TierFixture, SettingsTierReachesEveryTileAndTheTierLists) {
 }
 
 TEST_F(TierFixture, EachTiersEventIsReportedOncePerInstall) {
-  {
-    BuildScope scope;
-    GameObject* go = GameObject::Create("FAnalytics");
-    go->AddComponent<AppmetrikaProvider>();
-    go->AddComponent<FAnalytics>();
-  }
+  ShellFixture::AddMetricsHub();
   te_.Step();
   pm_->onStart();  // the first load: this device gets Low
   for (int tier : {3, 2, 1, 3, 2, 3, 1}) setGraphics_.Invoke(tier);
   pm_->onStart();
 
   std::map<std::string, int> reported;
-  std::ifstream in(Engine::current()->GetSystem<LocalMetricsService>().sink().FilePath());
-  for (std::string line; std::getline(in, line);) ++reported[nlohmann::json::parse(line)["name"].get<std::string>()];
+  for (const auto& e : ShellFixture::MetricsEvents()) {
+    const std::string name = e["name"].get<std::string>();
+    ++reported[name];
+    // Each carries one parameter of empty name whose value is an empty text.
+    EXPECT_EQ(e["parameters"].value("", nlohmann::json()), "") << name;
+  }
   EXPECT_EQ(reported["LOW_PERFOMANCE"], 1);
   EXPECT_EQ(reported["MEDIUM_PERFOMANCE"], 1);
   EXPECT_EQ(reported["HIGH_PERFOMANCE"], 1);
