@@ -88,7 +88,8 @@ void BuildFish(GameObject& root, const EquipmentPassport& record) {
   const float length = parts.model.length;
   root.SetTag("Enemy");
   auto* body = root.AddComponent<CharacterController>();
-  const float radius = Mathf::Clamp(length * look.height * 0.5f, 0.12f, 1.2f);
+  // Small enough that a charging predator gets within biting reach of the diver's body.
+  const float radius = Mathf::Clamp(length * look.height * 0.5f, 0.12f, 0.45f);
   body->SetRadius(radius);
   body->SetHeight(radius * 2);
   body->SetSkinWidth(0.02f);
