@@ -4,6 +4,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
 #include "game/shell/analytics/FAnalytics.h"
+#include "game/shell/bootstrap/GameManager.h"
 #include "game/world/LevelCycle.h"
 
 void WorldLinks::OnEnable() {
@@ -23,5 +24,11 @@ void WorldLinks::Start() {
     cam->transform()->SetEulerAngles(Vector3(9, 35, 0));
     auto* c = cam->AddComponent<Camera>();
     c->farClipPlane = 400;
+    standIn_ = c;
   }
+}
+
+void WorldLinks::LateUpdate() {
+  // Seen from the boat the lake is clear air over water; the lake's fog is for under the surface.
+  if (standIn_ && standIn_->transform()->position().y > GameManager::waterLevel()) RenderSettings::SetFog(false);
 }

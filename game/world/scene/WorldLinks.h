@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+class Camera;
 class Transform;
 
 /// Joins the world to the parts of the scene that other subsystems build, once they all exist:
@@ -18,8 +19,10 @@ class WorldLinks : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
-  bool wantsFrameCalls() const override { return false; }
+  void LateUpdate() override;
 
  private:
   SubscriptionSet subs_;
+  /// The stand-in view, while the scene has no camera of its own.
+  Ref<Camera> standIn_;
 };

@@ -39,6 +39,8 @@ struct FlowCase {
   std::vector<V> expected;
 };
 
+void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
+
 class DiveCycleFlows : public DiveCycle, public ::testing::WithParamInterface<FlowCase> {};
 
 TEST_P(DiveCycleFlows, EachDeathLeadsThroughTheFlowOfItsCycleAndTheShopStartsTheNextDive) {
@@ -249,6 +251,8 @@ struct MilestoneCase {
   int lake;
   std::vector<Death> deaths;
 };
+
+void PrintTo(const MilestoneCase& c, std::ostream* os) { *os << c.name; }
 
 class LakeMilestones : public LakeVictory, public ::testing::WithParamInterface<MilestoneCase> {};
 

@@ -73,6 +73,8 @@ struct Crossing {
   int moved;
 };
 
+void PrintTo(const Crossing& c, std::ostream* os) { *os << c.name; }
+
 class FloorCrossings : public Floor, public ::testing::WithParamInterface<Crossing> {};
 
 TEST_P(FloorCrossings, SwimmingOntoANeighbourMovesTheTilesLeftBehind) {
