@@ -1,6 +1,8 @@
 #include "game/world/fish/FishNPC.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -32,6 +34,27 @@ Vector3 Towards(Vector3 from, Vector3 to) {
   return m < 0.00001f ? Vector3::zero : d / m;
 }
 
+/// The points of a mesh that lie farthest out in 26 directions: the hull they span is the body's
+/// hull for every purpose a harpoon or a ray has, at a fraction of the cost of all its vertices.
+std::vector<Vector3> HullPoints(const std::vector<Vector3>& vertices) {
+  std::vector<Vector3> out;
+  if (vertices.empty()) return out;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y)
+      for (int z = -1; z <= 1; ++z) {
+        if (!x && !y && !z) continue;
+        const Vector3 dir(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+        const Vector3* best = &vertices.front();
+        float bestDot = Vector3::Dot(*best, dir);
+        for (const Vector3& v : vertices) {
+          const float d = Vector3::Dot(v, dir);
+          if (d > bestDot) bestDot = d, best = &v;
+        }
+        if (std::find(out.begin(), out.end(), *best) == out.end()) out.push_back(*best);
+      }
+  return out;
+}
+
 float RequiredParam(const EquipmentPassport& record, EquipmentParams key, float fallback) {
   if (auto v = record.GetParam(key)) return *v;
   // A data error: the fish still swims, with a harmless value, rather than stopping the frame.
@@ -56,10 +79,12 @@ void FishNPC::onStart(float _waterLevel) {
     if (predatorType != PredatorType::nonAtacking) RequiredParam(record, EquipmentParams::damage, 0);
   }
   diver = FishWorld::DiverTarget();
+  static int spawned = 0;
+  probePhase_ = spawned++ % kProbeEvery;
 
   if (auto* skin = GetComponentInChildren<SkinnedMeshRenderer>(true)) {
     auto* hit = skin->gameObject()->AddComponent<MeshCollider>();
-    if (skin->sharedMesh()) hit->SetPoints(skin->sharedMesh()->vertices());
+    if (skin->sharedMesh()) hit->SetPoints(HullPoints(skin->sharedMesh()->vertices()));
     hit->SetConvex(true);
     skin->gameObject()->SetTag("Enemy");
     hitCollider_ = hit;
@@ -190,7 +215,12 @@ bool FishNPC::Alarmed(float d) const {
 }
 
 void FishNPC::Update() {
-  if (!isInit || isDead() || _fishState == FishState::Attacking) return;
+  swimming_ = false;
+  if (!isInit || isDead()) return;
+  if (_fishState == FishState::Attacking) {
+    swimming_ = true;  // its attack moves it
+    return;
+  }
   if (FishWorld::IsPaused()) return;
   if (!diver) {
     diver = FishWorld::DiverTarget();
@@ -200,6 +230,7 @@ void FishNPC::Update() {
   const Vector3 diverPos = diver->transform()->position();
   const float d = Vector3::Distance(pos, diverPos);
   if (d > disableDist) return;
+  swimming_ = true;
   if (noTarget && _fishState == FishState::FindTarget && Time::frameCount() % 30 == 0) SetState(FishState::FindTarget);
 
   if (Alarmed(d)) {
@@ -240,20 +271,34 @@ void FishNPC::Move() {
   const Vector3 pos = t->position();
   const Vector3 forward = t->forward(), right = t->right();
   constexpr auto kTriggers = QueryTriggerInteraction::Ignore;
-  if (Physics::Raycast(pos + right * 0.5f, forward, 2, Physics::DefaultRaycastLayers, kTriggers) ||
-      Physics::Raycast(pos - right * 0.5f, forward, 2, Physics::DefaultRaycastLayers, kTriggers)) {
+  // A fish looks ahead on one frame in three (fish take turns), and keeps turning on the frames
+  // between while something is ahead: at its speeds it swims a few centimetres between looks,
+  // well inside the two metres it looks, and a lake full of fish costs a third of the rays.
+  if ((Time::frameCount() + probePhase_) % kProbeEvery == 0) {
+    obstacleAhead_ = Physics::Raycast(pos + right * 0.5f, forward, 2, Physics::DefaultRaycastLayers, kTriggers) ||
+                     Physics::Raycast(pos - right * 0.5f, forward, 2, Physics::DefaultRaycastLayers, kTriggers);
+    const Vector3 back = pos - forward * 0.5f;
+    if (!obstacleAhead_ && !Physics::Raycast(back, right, 5, Physics::DefaultRaycastLayers, kTriggers) &&
+        !Physics::Raycast(back, -right, 5, Physics::DefaultRaycastLayers, kTriggers))
+      isThereAnyThing = false;
+  }
+  if (obstacleAhead_) {
     isThereAnyThing = true;
     t->Rotate(Vector3::up, dt * 10);
   }
-  const Vector3 back = pos - forward * 0.5f;
-  if (!Physics::Raycast(back, right, 5, Physics::DefaultRaycastLayers, kTriggers) &&
-      !Physics::Raycast(back, -right, 5, Physics::DefaultRaycastLayers, kTriggers))
-    isThereAnyThing = false;
 
-  RaycastHit floor;
-  if (Physics::Raycast(Vector3(pos.x, 200, pos.z), Vector3::down, floor, 300, terrainLayerMask)) {
+  // The floor under the fish changes little over half a metre: it is looked up again only once
+  // the fish has swum that far from where it last looked.
+  if (!floorKnown_ || Vector2(pos.x - floorProbeAt_.x, pos.z - floorProbeAt_.z).sqrMagnitude() > 0.25f) {
+    RaycastHit floor;
+    floorKnown_ = true;
+    floorProbeAt_ = pos;
+    hasFloor_ = Physics::Raycast(Vector3(pos.x, 200, pos.z), Vector3::down, floor, 300, terrainLayerMask);
+    floorY_ = floor.point.y;
+  }
+  if (hasFloor_) {
     Vector3 p = t->position();
-    if (p.y - floor.point.y < 0.2f) {
+    if (p.y - floorY_ < 0.2f) {
       p.y += 0.03f;
     } else if (p.y > minDeepLevel - 1) {
       p.y -= 0.03f;

@@ -75,6 +75,8 @@ class FishNPC : public Component, public IFishTarget {
   void StartFish();
   /// Whether the fish has been killed: from then on it does nothing and no harpoon finds it.
   bool isDead() const { return passport && passport->eqSer.isDead; }
+  /// Whether the fish swims this frame: alive, started, and near enough to the diver.
+  bool isSwimming() const { return swimming_; }
 
   // What the speargun sees.
   PassportPtr FishPassport() const override { return passport; }
@@ -90,6 +92,13 @@ class FishNPC : public Component, public IFishTarget {
  private:
   void Move();
   bool Alarmed(float distance) const;
+  static constexpr int kProbeEvery = 3;
   Collider* hitCollider_ = nullptr;
+  int probePhase_ = 0;
+  bool swimming_ = false;
+  bool obstacleAhead_ = false;
+  bool floorKnown_ = false, hasFloor_ = false;
+  Vector3 floorProbeAt_;
+  float floorY_ = 0;
   FishState _fishState = FishState::None;
 };

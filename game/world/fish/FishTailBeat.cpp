@@ -15,7 +15,8 @@ void FishTailBeat::Awake() {
 }
 
 void FishTailBeat::Update() {
-  if (!tail || (fish_ && fish_->isDead())) return;
+  // A fish far from the diver rests, and so does its tail.
+  if (!tail || (fish_ && !fish_->isSwimming())) return;
   const float speed = fish_ ? fish_->fishSpeed : 1.0f;
   const float pace = animator_ ? animator_->speed() : 1.0f;
   phase += Time::deltaTime() * (4.0f + 2.5f * speed) * pace;

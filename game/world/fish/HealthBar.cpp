@@ -10,6 +10,8 @@ float Share(float value, int max) { return max > 0 ? value / static_cast<float>(
 
 void HealthBar::Init(const PassportPtr& _pass) {
   if (UI_health) UI_health->SetActive(false);
+  // An unhurt fish's bar has nothing to do each frame; the first hit wakes it.
+  SetEnabled(false);
   mainCamera = Camera::main();
   pass = _pass;
   startHealth = pass ? static_cast<float>(pass->eqSer.healthAmount) : 0.0f;
@@ -18,6 +20,7 @@ void HealthBar::Init(const PassportPtr& _pass) {
 void HealthBar::UpdateParams() {
   if (!pass) return;
   if (pass->eqSer.healthAmount < pass->eqSer.maxHealth) {
+    SetEnabled(true);
     showHealth = true;
     if (UI_health) UI_health->SetActive(true);
     StartRoutine(StartChange());
