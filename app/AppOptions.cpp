@@ -21,7 +21,14 @@ std::string AppUsage() {
          "  --fixed-dt S        virtual clock with S seconds per frame\n"
          "  --touch             on-screen touch controls\n"
          "  --input-script FILE play recorded input from a file\n"
-         "  --screenshot FILE   write the last frame as a PNG\n";
+         "  --screenshot FILE   write the last frame as a PNG\n"
+         "  --fullscreen        start in full screen (F11 or Alt+Enter switch while playing)\n"
+         "  --windowed          start in a window\n"
+         "  --verbose           show every log line on the console, not only warnings and errors\n"
+         "  --version           print the game's version and exit\n"
+         "  -h, --help          print this list and exit\n"
+         "The game's settings, saved profile and log (lakediver.log) live in the data folder:\n"
+         "$XDG_DATA_HOME/lakediver, else ~/.local/share/lakediver, unless --data-dir says otherwise.\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -43,6 +50,14 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       o.touch = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--windowed") {
+      o.fullscreen = false;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.frames) || o.frames < 0) {
@@ -65,10 +80,19 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       }
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+      // An empty value would quietly fall back to the default folder and write over its player.
+      if (o.dataDir.empty()) {
+        error = "--data-dir needs a folder, got an empty path";
+        return std::nullopt;
+      }
     } else if (a == "--lang") {
       if (!value(o.lang)) return std::nullopt;
     } else if (a == "--input-script") {
       if (!value(o.inputScript)) return std::nullopt;
+      if (o.inputScript.empty()) {
+        error = "--input-script needs a file, got an empty path";
+        return std::nullopt;
+      }
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else {

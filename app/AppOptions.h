@@ -16,7 +16,12 @@ struct AppOptions {
   bool touch = false;
   std::string inputScript;
   std::string screenshot;
+  /// --fullscreen or --windowed for this run; nothing keeps the remembered window state.
+  std::optional<bool> fullscreen;
+  /// Every log line on the console, not only warnings and errors.
+  bool verbose = false;
   bool help = false;
+  bool version = false;
 };
 
 /// Parses the arguments; on a bad argument returns nullopt and fills error.

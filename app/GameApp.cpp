@@ -1,27 +1,106 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
+#include <fmt/format.h>
+
+#include "app/CrashReport.h"
 #include "app/GameScene.h"
 #include "app/WindowRunner.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/drivers/openal/OpenALAudioDevice.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/scene/Engine.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+// The runs whose logs stay in the data folder, this one included: enough to reach back past the run
+// that went wrong after a restart or two.
+constexpr int kLogRuns = 5;
+// A folder holds the game's assets when it holds this file, which every start reads.
+constexpr const char* kAssetsMark = "paramsData.json";
+
+/// Points the log at its file in the data folder and the console at what the player asked to see.
+void StartLog(const AppOptions& o) {
+  Debug::SetConsoleLevel(o.verbose ? Debug::LogType::Log : Debug::LogType::Warning);
+  OpenALAudioDevice::SetLibraryLogging(o.verbose);
+  const fs::path data = Application::persistentDataPath();
+  Debug::OpenLogFile(data / "lakediver.log", kLogRuns);
+  InstallCrashReport(data / "lakediver-crash.txt");
+  Debug::Log("Lake Diver " + std::string(Application::version()) + ", data folder " + data.string());
+}
+
+/// Settles the assets root on the first folder of the search path that holds the game's assets;
+/// false, with an error line naming every folder looked in, when none does.
+bool FindAssets() {
+  std::string looked;
+  std::error_code ec;
+  for (const fs::path& folder : Application::assetsSearchPath()) {
+    if (fs::is_regular_file(folder / kAssetsMark, ec)) {
+      Application::SetAssetsRoot(folder);
+      Debug::Log("Assets: " + folder.string());
+      return true;
+    }
+    looked += "\n  " + folder.string();
+  }
+  Debug::LogError("The game's assets are missing; none of these folders holds them:" + looked +
+                  "\nReinstall the game, or set LD_ASSETS_DIR to its assets folder.");
+  return false;
+}
+
+/// The languages with texts in the assets, which decide among the player's preferred ones.
+void FindShippedLanguages() {
+  std::vector<SystemLanguage> shipped;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(Application::assetsRoot() / "localization", ec)) {
+    if (entry.path().extension() != ".json") continue;
+    const SystemLanguage language = SystemLanguageFromCode(entry.path().stem().string());
+    if (language != SystemLanguage::Unknown) shipped.push_back(language);
+  }
+  Application::SetShippedLanguages(std::move(shipped));
+}
+
+// A script is a few thousand lines at most; the limit keeps a device such as /dev/zero from being read
+// without end.
+constexpr std::size_t kMaxInputScriptBytes = 1u << 20;
+constexpr std::size_t kMaxEchoedBytes = 64;
+
+/// The start of a text given on the command line, cut on a character boundary, for a log line.
+std::string Shortened(const std::string& text) {
+  if (text.size() <= kMaxEchoedBytes) return text;
+  std::size_t cut = kMaxEchoedBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
+
+std::optional<InputScript> LoadInputScript(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::optional<std::string> text = ReadFile(path, ec, kMaxInputScriptBytes);
+  if (text) return InputScript::Parse(*text, path.string());
+  const std::string reason = ec == std::errc::file_too_large
+                                 ? fmt::format("larger than {} bytes", kMaxInputScriptBytes)
+                                 : ec.message();
+  Debug::LogError(fmt::format("Input script {} cannot be played: {}", Shortened(path.string()), reason));
+  return std::nullopt;
+}
+
 void ApplyOptions(const AppOptions& o) {
-  if (!o.dataDir.empty()) Application::SetPersistentDataPath(o.dataDir);
+  FindShippedLanguages();
   if (!o.lang.empty()) {
     const SystemLanguage lang = SystemLanguageFromCode(o.lang);
-    if (lang == SystemLanguage::Unknown) Debug::LogWarning("Unknown language code '" + o.lang + "'");
+    if (lang == SystemLanguage::Unknown) Debug::LogWarning("Unknown language code '" + Shortened(o.lang) + "'");
     Application::SetSystemLanguage(lang);
   }
   Random::InitState(o.seed ? static_cast<int>(*o.seed)
@@ -41,6 +120,9 @@ void Pace(std::chrono::steady_clock::time_point frameStart) {
 }  // namespace
 
 int RunGame(const AppOptions& o) {
+  if (!o.dataDir.empty()) Application::SetPersistentDataPath(o.dataDir);
+  StartLog(o);
+  if (!FindAssets()) return 1;
   ApplyOptions(o);
   // A fixed frame length, or a headless run of counted frames, runs on a virtual clock so
   // that a run is the same every time; play runs on the real one.
@@ -74,12 +156,16 @@ int RunGame(const AppOptions& o) {
   sceneOptions.headless = o.headless;
   sceneOptions.touch = o.touch;
   GameScene::Build(sceneOptions);
-  if (!o.inputScript.empty()) engine.GetSystem<InputSystem>().Play(InputScript::Load(o.inputScript));
+  if (!o.inputScript.empty()) {
+    if (std::optional<InputScript> script = LoadInputScript(o.inputScript))
+      engine.GetSystem<InputSystem>().Play(std::move(*script));
+  }
 
   if (window) {
     const int code = window->Run(engine, o);
-    PlayerPrefs::Save();
-    return code;
+    const bool saved = PlayerPrefs::Flush();
+    if (code != 0) return code;
+    return saved ? 0 : kExitNotSaved;
   }
 
   long frame = 0;
@@ -89,7 +175,7 @@ int RunGame(const AppOptions& o) {
     ++frame;
     if (!o.headless || !virtualTime) Pace(start);
   }
-  PlayerPrefs::Save();
+  const bool saved = PlayerPrefs::Flush();
   if (offscreen && !offscreen->Save(o.screenshot)) return 1;
-  return 0;
+  return saved ? 0 : kExitNotSaved;
 }

@@ -1,5 +1,8 @@
 #include "app/WindowRunner.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/drivers/gl/GlOffscreenContext.h"
@@ -11,16 +14,50 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Texture2D.h"
 
-std::unique_ptr<WindowRunner> WindowRunner::Open(const AppOptions& /*options*/) {
-  SdlWindow::Settings settings;
-  settings.width = Screen::width();
-  settings.height = Screen::height();
-  settings.fullscreen = Screen::fullScreen();
-  settings.antiAliasing = QualitySettings::antiAliasing();
+namespace {
+/// The game's icon from the assets, as RGBA rows from the top; empty when it cannot be read.
+std::vector<std::uint8_t> LoadIcon(int& size) {
+  std::ifstream in(Application::assetsRoot() / "GameIcon.png", std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto picture = bytes.empty() ? nullptr : Texture2D::Decode(bytes, "GameIcon");
+  if (!picture || picture->width() != picture->height()) return {};
+  size = picture->width();
+  const std::size_t row = static_cast<std::size_t>(size) * 4;
+  std::vector<std::uint8_t> rgba(row * static_cast<std::size_t>(size));
+  // Textures keep their rows from the bottom; the desktop wants them from the top.
+  for (int y = 0; y < size; ++y) {
+    const auto from = picture->pixels().begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(size - 1 - y));
+    std::copy(from, from + static_cast<std::ptrdiff_t>(row), rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+  }
+  return rgba;
+}
+}  // namespace
+
+std::unique_ptr<WindowRunner> WindowRunner::Open(const AppOptions& options) {
   std::unique_ptr<WindowRunner> r(new WindowRunner());
+  r->stateFile_ = Application::persistentDataPath() / "window.json";
+  const std::optional<WindowState> saved = LoadWindowState(r->stateFile_);
+  SdlWindow::Settings settings;
+  settings.appId = LD_APP_ID;
+  settings.width = saved ? saved->width : Screen::width();
+  settings.height = saved ? saved->height : Screen::height();
+  if (saved && saved->hasPosition) {
+    settings.x = saved->x;
+    settings.y = saved->y;
+  }
+  settings.fullscreen = options.fullscreen.value_or(saved ? saved->fullscreen : Screen::fullScreen());
+  settings.antiAliasing = QualitySettings::antiAliasing();
   r->window_ = SdlWindow::Open(settings);
   if (!r->window_) return nullptr;
+  int iconSize = 0;
+  const std::vector<std::uint8_t> icon = LoadIcon(iconSize);
+  if (icon.empty()) {
+    Debug::LogWarning("Window: the game's icon GameIcon.png cannot be read");
+  } else {
+    r->window_->SetIcon(icon, iconSize);
+  }
   auto renderer = std::make_unique<GlRenderer>(r->window_->isGles());
   Debug::Log("Renderer: " + GlRenderer::DescribeContext());
   r->renderer_ = renderer.get();
@@ -37,6 +74,7 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(const AppOptions& /*options*/) 
 }
 
 WindowRunner::~WindowRunner() {
+  if (window_) SaveWindowState(stateFile_, window_->state());
   // The renderer's GL objects go while the window's context still exists.
   if (RenderSystem* rs = RenderSystem::Get()) rs->SetBackend(nullptr);
 }

@@ -10,7 +10,8 @@ class GlRenderer;
 class SdlWindow;
 
 /// A run of the game in a desktop window: the SDL window and its events, the GL renderer behind
-/// the engine's render system, and sound through OpenAL.
+/// the engine's render system, and sound through OpenAL. The window opens where and as it was
+/// left (size, place, full screen), unless --fullscreen or --windowed say otherwise.
 class WindowRunner {
  public:
   /// Opens the window, the renderer and the sound device for the current engine; null (with an
@@ -25,6 +26,8 @@ class WindowRunner {
   WindowRunner() = default;
   std::unique_ptr<SdlWindow> window_;
   GlRenderer* renderer_ = nullptr;
+  /// The window's size, place and full screen, remembered in the data folder.
+  std::filesystem::path stateFile_;
 };
 
 /// Rendering for a headless run that asks for a screenshot: an offscreen GL context of the

@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "engine/platform/Application.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
   }
   if (options->help) {
     std::fputs(AppUsage().c_str(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("Lake Diver %.*s\n", static_cast<int>(Application::version().size()), Application::version().data());
     return 0;
   }
   return RunGame(*options);

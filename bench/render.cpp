@@ -61,7 +61,7 @@ void BuildScene(bool underwater) {
     }
 
   auto fishMesh = Mesh::CreateSpindle(0.8f, 0.25f, 0.12f);
-  auto fishMat = std::make_shared<Material>("Standard");
+  auto fishMat = std::make_shared<Material>("Lit");
   fishMat->SetColor(Color(0.7f, 0.7f, 0.6f));
   for (int i = 0; i < 100; ++i) {
     GameObject* fish = GameObject::Create("Fish");

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,19 @@ void LogError(std::string_view message);
 
 /// Turns the copy to standard error on or off (on by default).
 void SetStderrEnabled(bool enabled);
+/// The least severe lines the copy to standard error shows (every line by default); the log file
+/// and captures always get every line.
+void SetConsoleLevel(LogType minimum);
+
+/// Starts writing every line to a log file, after moving the logs of earlier runs one place down
+/// ("x.log" becomes "x.log.1", and so on) so that the newest `keepRuns` runs, this one included,
+/// stay. Each line is on disk once written, so a crash keeps the lines before it. False (with a
+/// warning) when the file cannot be opened; the log then goes on without it.
+bool OpenLogFile(const std::filesystem::path& file, int keepRuns);
+/// Closes the log file; lines go only to standard error and captures again.
+void CloseLogFile();
+/// The open log file's path; empty when there is none.
+std::filesystem::path logFilePath();
 
 /// Collects every line written while it lives; captures nest.
 class LogCapture {

@@ -25,7 +25,7 @@ namespace Mathf {
 inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
-/// The smallest positive float (a denormal), as the engine we mimic defines it.
+/// The smallest positive float (a denormal), not a rounding tolerance: "above Epsilon" means "above zero at all".
 inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
@@ -175,7 +175,7 @@ struct Vector3 {
   constexpr Vector3() = default;
   constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
   /// A 2D vector lies in the XY plane.
-  constexpr Vector3(const Vector2& v) : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit like the engine we mimic
+  constexpr Vector3(const Vector2& v) : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit, so 2D points pass where 3D ones go
 
   static const Vector3 zero, one, up, down, left, right, forward, back;
 
@@ -412,7 +412,7 @@ struct Color {
   float maxColorComponent() const { return Mathf::Max({r, g, b}); }
   float& operator[](int i) { return i == 0 ? r : (i == 1 ? g : (i == 2 ? b : a)); }
   float operator[](int i) const { return i == 0 ? r : (i == 1 ? g : (i == 2 ? b : a)); }
-  operator Color32() const;  // NOLINT: implicit like the engine we mimic
+  operator Color32() const;  // NOLINT: implicit, so a colour goes wherever bytes are stored
   explicit constexpr operator Vector4() const { return {r, g, b, a}; }
 
   friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
@@ -487,7 +487,7 @@ struct Bounds {
   Vector3 extents;
 
   constexpr Bounds() = default;
-  /// size is the full size, as in the engine we mimic.
+  /// From a centre and the full size (twice the extents), the way meshes and colliders report theirs.
   constexpr Bounds(Vector3 center_, Vector3 size) : center(center_), extents(size * 0.5f) {}
 
   constexpr Vector3 size() const { return extents * 2.0f; }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/SystemLanguage.h"
 
@@ -21,8 +22,13 @@ class Application {
 
   /// The root of the shipped assets (same as assetsRoot()).
   static std::filesystem::path dataPath() { return assetsRoot(); }
-  /// The root of the shipped assets. Defaults to $LD_ASSETS_DIR, else the "assets" folder beside the program.
+  /// The root of the shipped assets: the one set, else the first folder of assetsSearchPath() that exists
+  /// (the last one when none does, so that the error names where an installed game looks).
   static std::filesystem::path assetsRoot();
+  /// Where the assets are looked for, in order: $LD_ASSETS_DIR, the "assets" folder beside the program
+  /// or its parent (a build tree), then the installed data folder, found from the program's own folder
+  /// first so that a moved prefix still works, then at the prefix it was built for.
+  static std::vector<std::filesystem::path> assetsSearchPath();
   static void SetAssetsRoot(const std::filesystem::path& path);
 
   /// Frames per second the loop aims for; -1 runs as fast as the display allows.
@@ -45,12 +51,17 @@ class Application {
   static RuntimePlatform platform();
   static void SetPlatformOverride(std::optional<RuntimePlatform> platform);
 
-  /// The user's language: the one set, else the host locale's (LC_ALL, LC_MESSAGES, LANG).
+  /// The user's language: the one set, else the host's preference: the first language of the
+  /// colon-separated $LANGUAGE that the game ships, else the locale of the first of LC_ALL, LC_MESSAGES
+  /// and LANG that is set; Unknown when none names a language (the game then speaks English).
   static SystemLanguage systemLanguage();
   static void SetSystemLanguage(SystemLanguage language);
   /// Forgets a language set before, so the host locale decides again.
   static void ClearSystemLanguage();
+  /// The languages the game has texts for, which decide among $LANGUAGE's choices; empty (the
+  /// default) takes every language the engine knows.
+  static void SetShippedLanguages(std::vector<SystemLanguage> languages);
 
-  /// The game's version; part of the saved profile's key.
-  static std::string_view version() { return "1.0.0"; }
+  /// The game's version, as the build names it.
+  static std::string_view version();
 };

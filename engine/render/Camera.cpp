@@ -58,7 +58,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Vector3 v = worldToCameraMatrix().MultiplyPoint3x4(world);
   const Vector4 clip = projectionMatrix() * Vector4(v, 1.0f);
   const float w = orthographic ? 1.0f : clip.w;
-  // Behind the camera w is negative: the division mirrors the point, as the engine we mimic does.
+  // Behind the camera w is negative and the division mirrors the point; we keep that rather than
+  // clamp, and callers tell a point behind the camera by its negative z.
   const float inv = w != 0 ? 1.0f / w : 0.0f;
   return Vector3((clip.x * inv + 1.0f) * 0.5f, (clip.y * inv + 1.0f) * 0.5f, v.z);
 }

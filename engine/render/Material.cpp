@@ -5,13 +5,14 @@
 Material::Material(std::string_view shaderName) {
   shader_ = Shader::Find(shaderName);
   if (!shader_) {
-    Debug::LogWarning("Material: unknown shader '" + std::string(shaderName) + "', using Standard");
-    shader_ = Shader::Find("Standard");
+    Debug::LogWarning("Material: unknown shader '" + std::string(shaderName) + "', using " +
+                      std::string(ShaderName::kLit));
+    shader_ = Shader::Find(ShaderName::kLit);
   }
   name_ = shader_->name();
 }
 
-Material::Material(Shader* shader) : shader_(shader ? shader : Shader::Find("Standard")) { name_ = shader_->name(); }
+Material::Material(Shader* shader) : shader_(shader ? shader : Shader::Find(ShaderName::kLit)) { name_ = shader_->name(); }
 
 void Material::SetShader(Shader* shader) {
   if (shader) shader_ = shader;
@@ -42,15 +43,14 @@ MaterialTexture Material::GetTexture(std::string_view name) const {
 }
 
 Vector2 Material::mainTextureScale() const {
-  auto it = vectors_.find("_MainTex_ST");
+  auto it = vectors_.find(MaterialProperty::kBaseMapTiling);
   return it == vectors_.end() ? Vector2::one : Vector2(it->second.x, it->second.y);
 }
 
 void Material::SetMainTextureScale(Vector2 s) {
-  Vector4 st = vectors_.count("_MainTex_ST") ? vectors_["_MainTex_ST"] : Vector4(1, 1, 0, 0);
-  st.x = s.x;
-  st.y = s.y;
-  vectors_["_MainTex_ST"] = st;
+  auto [it, added] = vectors_.try_emplace(std::string(MaterialProperty::kBaseMapTiling), Vector4(1, 1, 0, 0));
+  it->second.x = s.x;
+  it->second.y = s.y;
 }
 
 bool Material::HasProperty(std::string_view name) const {

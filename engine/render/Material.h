@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderNames.h"
 #include "engine/render/RenderTexture.h"
 
 class Texture2D;
@@ -18,12 +19,13 @@ struct MaterialTexture {
   explicit operator bool() const { return texture || renderTexture; }
 };
 
-/// A shader with its property values. Property names follow the shaders' own ("_Color",
-/// "_MainTex", "_RefrColor"); reading one never set gives a neutral default.
+/// A shader with its property values. Property names are the ones our shaders read
+/// (ShaderNames.h: "baseColor", "baseMap", the water's "_RefrColor"); reading one never set gives
+/// a neutral default.
 class Material {
  public:
-  /// A material of the named shader; "Standard" when the name is unknown.
-  explicit Material(std::string_view shaderName = "Standard");
+  /// A material of the named shader; "Lit" when the name is unknown.
+  explicit Material(std::string_view shaderName = ShaderName::kLit);
   explicit Material(Shader* shader);
   /// A copy with every property, keyword and tag of the original (a renderer's own instance).
   Material(const Material& other) = default;
@@ -35,9 +37,9 @@ class Material {
   /// Switches the shader; properties are kept, so a later switch back finds them again.
   void SetShader(Shader* shader);
 
-  /// "_Color".
-  Color color() const { return GetColor("_Color"); }
-  void SetColor(Color c) { SetColor("_Color", c); }
+  /// "baseColor".
+  Color color() const { return GetColor(MaterialProperty::kBaseColor); }
+  void SetColor(Color c) { SetColor(MaterialProperty::kBaseColor, c); }
   void SetColor(std::string_view name, Color c) { colors_[std::string(name)] = c; }
   /// White when never set.
   Color GetColor(std::string_view name) const;
@@ -52,9 +54,9 @@ class Material {
   void SetTexture(std::string_view name, RenderTexture* t) { textures_[std::string(name)] = MaterialTexture{nullptr, t}; }
   /// Empty when never set.
   MaterialTexture GetTexture(std::string_view name) const;
-  /// "_MainTex".
-  const Texture2D* mainTexture() const { return GetTexture("_MainTex").texture; }
-  void SetMainTexture(const Texture2D* t) { SetTexture("_MainTex", t); }
+  /// "baseMap".
+  const Texture2D* mainTexture() const { return GetTexture(MaterialProperty::kBaseMap).texture; }
+  void SetMainTexture(const Texture2D* t) { SetTexture(MaterialProperty::kBaseMap, t); }
   Vector2 mainTextureScale() const;
   void SetMainTextureScale(Vector2 s);
   /// True when the property was set on this material (or copied from one that had it).

@@ -6,7 +6,7 @@
 #include "engine/render/Material.h"
 
 /// Materials made in code and shared under a name ("Materials/TerrainNatureDiffuse", or the
-/// "HoleMask" a UI graphic names), so that whoever loads one by name gets the same instance.
+/// "Canvas/HoleMask" a UI graphic names), so that whoever loads one by name gets the same instance.
 namespace MaterialLibrary {
 
 void Register(std::string name, std::shared_ptr<Material> material);

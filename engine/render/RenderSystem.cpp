@@ -26,19 +26,19 @@ void RenderFrame::Clear() {
 
 namespace {
 const Material* DefaultMaterial() {
-  static Material m("Standard");
+  static Material m(ShaderName::kLit);
   return &m;
 }
 const Material* DefaultTerrainMaterial() {
-  static Material m("Terrain");
+  static Material m(ShaderName::kTerrain);
   return &m;
 }
 const Material* DefaultParticleMaterial() {
-  static Material m("Particles");
+  static Material m(ShaderName::kParticles);
   return &m;
 }
 const Material* DefaultLineMaterial() {
-  static Material m("Lines");
+  static Material m(ShaderName::kLines);
   return &m;
 }
 

@@ -2,23 +2,27 @@
 
 #include <memory>
 
+#include "engine/render/ShaderNames.h"
+
 namespace {
 struct Known {
-  const char* name;
+  std::string_view name;
   int queue;
 };
 // The water is drawn after the opaque world so that it can blend over the lake floor.
 constexpr Known kShaders[] = {
-    {"Standard", 2000},       {"Specular", 2000},        {"Diffuse", 2000},       {"Unlit/Color", 2000},
-    {"Unlit/Texture", 2000},  {"Unlit/Transparent", 3000}, {"Terrain", 1990},     {"Nature/Terrain/Diffuse", 1990},
-    {"Water", 3000},          {"FX/Water", 3000},        {"Particles", 3100},     {"Sprites/Default", 3000},
-    {"UI/Default", 3000},     {"UI/HoleMask", 3000},     {"Skybox", 1000},        {"Lines", 3000},
+    {ShaderName::kLit, 2000},          {ShaderName::kSpecular, 2000},    {ShaderName::kLitMatte, 2000},
+    {ShaderName::kFlatColor, 2000},    {ShaderName::kFlatTexture, 2000}, {ShaderName::kFlatTransparent, 3000},
+    {ShaderName::kTerrain, 1990},      {ShaderName::kTerrainLayered, 1990}, {ShaderName::kWater, 3000},
+    {ShaderName::kFxWater, 3000},      {ShaderName::kParticles, 3100},   {ShaderName::kSprite, 3000},
+    {ShaderName::kCanvas, 3000},       {ShaderName::kCanvasHoleMask, 3000}, {ShaderName::kSkybox, 1000},
+    {ShaderName::kLines, 3000},
 };
 
 std::vector<std::unique_ptr<Shader>>& table() {
   static std::vector<std::unique_ptr<Shader>> shaders = [] {
     std::vector<std::unique_ptr<Shader>> v;
-    for (const auto& k : kShaders) v.push_back(std::make_unique<Shader>(k.name, k.queue));
+    for (const auto& k : kShaders) v.push_back(std::make_unique<Shader>(std::string(k.name), k.queue));
     return v;
   }();
   return shaders;

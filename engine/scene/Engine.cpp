@@ -1,17 +1,11 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/Debug.h"
-#include "engine/scene/Prefab.h"
+#include "engine/scene/BuildScope.h"
 
 namespace {
-std::map<std::string, SceneManager::Builder, std::less<>>& SceneBuilders() {
-  static std::map<std::string, SceneManager::Builder, std::less<>> builders;
-  return builders;
-}
-
 void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
   out.push_back(g);
   for (Transform* c : g->transform()->children()) CollectSubtree(c->gameObject(), out);
@@ -432,9 +426,8 @@ void Engine::LoadPendingScene() {
 }
 
 void Engine::LoadSceneNow(const std::string& name, const std::shared_ptr<AsyncOperation>& op) {
-  auto& builders = SceneBuilders();
-  auto it = builders.find(name);
-  if (it == builders.end()) {
+  const SceneManager::Builder* found = SceneManager::FindScene(name);
+  if (!found) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered.");
     if (op) op->isDone = true;
     return;
@@ -443,11 +436,13 @@ void Engine::LoadSceneNow(const std::string& name, const std::shared_ptr<AsyncOp
   for (GameObject* g : roots) MarkDestroyed(g);
   ReleaseDestroyed();
   CompactBehaviours();
+  // Run a copy: a builder may register its scene again, which would free the one running.
+  const SceneManager::Builder builder = *found;
   activeSceneOwned_ = std::make_unique<Scene>(name);
   activeScene_ = activeSceneOwned_.get();
   {
     BuildScope scope;
-    it->second();
+    builder();
   }
   if (op) {
     op->progress = 1;
@@ -463,30 +458,4 @@ void DontDestroyOnLoad(GameObject* obj) {
 }
 void DontDestroyOnLoad(Component* c) {
   if (c) DontDestroyOnLoad(c->gameObject());
-}
-
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-  std::vector<GameObject*> out;
-  for (GameObject* g : roots_)
-    if (!g->isDestroyed()) out.push_back(g);
-  return out;
-}
-
-void SceneManager::RegisterScene(std::string name, Builder builder) { SceneBuilders()[std::move(name)] = std::move(builder); }
-bool SceneManager::HasScene(std::string_view name) { return SceneBuilders().count(name) > 0; }
-void SceneManager::LoadScene(std::string_view name) {
-  if (Engine* e = Engine::current()) e->RequestSceneLoad(std::string(name), nullptr);
-}
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-  auto op = std::make_shared<AsyncOperation>();
-  if (Engine* e = Engine::current()) e->RequestSceneLoad(std::string(name), op);
-  return op;
-}
-Scene& SceneManager::GetActiveScene() { return Engine::current()->activeScene(); }
-
-BuildScope::BuildScope() {
-  if (Engine* e = Engine::current()) e->BeginBuild();
-}
-BuildScope::~BuildScope() {
-  if (Engine* e = Engine::current()) e->EndBuild();
 }

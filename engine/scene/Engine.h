@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 /// A service of the engine with its own places in the frame (physics, tweens, layout, rendering...).
 /// Modules create theirs on first use through Engine::GetSystem<T>().

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/BuildScope.h"
 
 class GameObject;
 class Transform;
@@ -33,12 +34,3 @@ GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Qua
 GameObject* Instantiate(const Prefab* prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const Prefab* prefab, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
-
-/// Builds objects in one go: hooks of everything created inside run when the scope ends.
-class BuildScope {
- public:
-  BuildScope();
-  ~BuildScope();
-  BuildScope(const BuildScope&) = delete;
-  BuildScope& operator=(const BuildScope&) = delete;
-};

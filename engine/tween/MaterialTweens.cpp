@@ -9,7 +9,7 @@
 using tween_detail::NewValue;
 
 namespace {
-constexpr std::string_view kMainColor = "_Color";
+constexpr std::string_view kMainColor = MaterialProperty::kBaseColor;
 
 Tween ColorTween(Material* m, Color e, std::string_view property, float d, const Object* life) {
   if (!m) return {};

@@ -12,7 +12,7 @@ class Renderer;
 
 namespace Tweens {
 
-/// The main colour ("_Color").
+/// The main colour ("baseColor").
 Tween Tint(Material* m, Color endValue, float duration);
 /// A named colour property.
 Tween Tint(Material* m, Color endValue, std::string_view property, float duration);

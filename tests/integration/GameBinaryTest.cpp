@@ -21,6 +21,30 @@ int RunGame(const fs::path& dataDir, int frames, const std::string& extra = "") 
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+/// What a run of the game binary left on its console.
+struct Console {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// Runs the game binary with `args` after `env` (an `env` command line's settings), keeping standard
+/// output and standard error apart.
+Console RunBinary(const fs::path& dir, const std::string& args, const std::string& env = "") {
+  const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+  const std::string cmd = "env " + env + " " + std::string(LD_GAME_BINARY) + " " + args + " > '" + out.string() +
+                          "' 2> '" + err.string() + "'";
+  const int status = std::system(cmd.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+}
+
 nlohmann::json ReadPrefs(const fs::path& dataDir) {
   std::ifstream in(dataDir / "prefs.json");
   return nlohmann::json::parse(in);
@@ -101,4 +125,54 @@ TEST(GameBinary, RejectsBadOptions) {
   TempDir d;
   EXPECT_EQ(RunGame(d.path, 1, "--frames x"), 2);
   EXPECT_EQ(RunGame(d.path, 1, "--no-such-option"), 2);
+}
+
+TEST(GameBinary, InformationLinesGoToTheLogFileAndToTheConsoleOnlyWhenVerbose) {
+  const std::string serviceLine = "[info] AppMetrica initialized successfully.\n";
+  for (const bool verbose : {false, true}) {
+    TempDir d;
+    const Console c = RunBinary(d.path, "--headless --frames 30 --data-dir '" + d.path.string() + "'" +
+                                            (verbose ? " --verbose" : ""));
+    ASSERT_EQ(c.code, 0) << c.err;
+    EXPECT_NE(ReadText(d.path / "lakediver.log").find(serviceLine), std::string::npos) << "verbose " << verbose;
+    if (verbose) {
+      EXPECT_NE(c.err.find(serviceLine), std::string::npos);
+    } else {
+      EXPECT_EQ(c.err.find("[info]"), std::string::npos) << c.err;
+    }
+  }
+}
+
+TEST(GameBinary, VersionIsTheBuildsAndHelpListsTheDesktopOptions) {
+  TempDir d;
+  const Console version = RunBinary(d.path, "--version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, "Lake Diver " LD_VERSION "\n");
+  const Console help = RunBinary(d.path, "--help");
+  EXPECT_EQ(help.code, 0);
+  for (const char* option : {"--fullscreen", "--windowed", "--verbose", "--version", "--lang", "--data-dir"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+TEST(GameBinary, LanguageComesFromTheOptionElseTheFirstShippedChoiceOfTheEnvironmentElseEnglish) {
+  struct Case {
+    std::string args;
+    std::string env;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"--lang de", "LANGUAGE=fr LANG=ru_RU.UTF-8", "Language recieved German"},
+      // Japanese has no texts in the game, so the next choice wins over the locale.
+      {"", "LANGUAGE=ja:pt_BR LANG=ru_RU.UTF-8", "Language recieved Portuguese"},
+      {"", "LC_MESSAGES=tr_TR.UTF-8 LANG=ru_RU.UTF-8", "Language recieved Turkish"},
+      {"", "LANG=C", " localizable data found for en\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir d;
+    const Console run = RunBinary(d.path, "--headless --frames 10 --data-dir '" + d.path.string() + "' " + c.args,
+                                  "-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + c.env);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string log = ReadText(d.path / "lakediver.log");
+    EXPECT_NE(log.find(c.line), std::string::npos) << c.env << "\n" << log;
+  }
 }

@@ -81,6 +81,16 @@ Inside Ring(float cx, float cy, float r0, float r1) {
   };
 }
 
+Inside RoundedRect(float x0, float y0, float x1, float y1, float r) {
+  return [=](float x, float y) {
+    const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+  };
+}
+Inside Both(Inside a, Inside b) {
+  return [=](float x, float y) { return a(x, y) && b(x, y); };
+}
+
 // A stable tint per type name: the hue walks the colour wheel, so neighbours in a family differ.
 Rgb Tint(const std::string& type) {
   std::uint32_t h = 2166136261u;
@@ -265,5 +275,31 @@ IconImage PaintIcon(IconShape shape, const std::string& type, bool figure, int s
       c.Fill(Capsule(0.34f, 0.66f, 0.66f, 0.34f, 0.03f), kWhite);
       break;
   }
+  return c.Take();
+}
+
+IconImage PaintGameIcon(int size) {
+  Canvas c(size);
+  const Inside tile = RoundedRect(0.04f, 0.04f, 0.96f, 0.96f, 0.18f);
+  // Deep water at the foot of the tile, light at the surface: bands instead of a smooth ramp keep
+  // the painter simple and still read as depth at small sizes.
+  constexpr int bands = 12;
+  for (int i = 0; i < bands; ++i) {
+    const float t = i / float(bands - 1);
+    const Rgb colour{0.16f - 0.12f * t, 0.62f - 0.38f * t, 0.86f - 0.34f * t};
+    c.Fill(Both(tile, Rect(0, i / float(bands), 1, (i + 1) / float(bands) + 0.01f)), colour);
+  }
+  // The lake's surface line and the sun above it.
+  c.Fill(Both(tile, Rect(0, 0.27f, 1, 0.3f)), {0.85f, 0.95f, 1.0f}, 0.7f);
+  c.Fill(Both(tile, Circle(0.76f, 0.16f, 0.08f)), kGold);
+  // The fish, swimming left, in warm orange against the blue.
+  const Rgb fish{0.98f, 0.55f, 0.18f};
+  c.Fill(Triangle(0.64f, 0.46f, 0.64f, 0.82f, 0.5f, 0.64f), Darker(fish, 0.75f));
+  c.Fill(Ellipse(0.4f, 0.64f, 0.22f, 0.14f), fish);
+  c.Fill(Triangle(0.34f, 0.52f, 0.46f, 0.42f, 0.5f, 0.54f), Darker(fish, 0.75f));
+  c.Fill(Circle(0.28f, 0.6f, 0.03f), kDark);
+  // The spear, from the upper left through the fish, with its head past it.
+  c.Fill(Capsule(0.14f, 0.36f, 0.8f, 0.86f, 0.022f), {0.92f, 0.94f, 0.96f});
+  c.Fill(Triangle(0.92f, 0.95f, 0.74f, 0.88f, 0.84f, 0.76f), kWhite);
   return c.Take();
 }

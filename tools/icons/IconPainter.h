@@ -19,3 +19,7 @@ IconShape ShapeFor(const std::string& category, const std::string& type);
 /// Paints the family's picture in the record's own tint (taken from its type name, so every item of a
 /// family differs while staying recognisable).
 IconImage PaintIcon(IconShape shape, const std::string& type, bool figure, int size = 64);
+
+/// The game's own icon, for the launcher, the window and the software centre: a fish crossed by a
+/// spear on lake water, on a rounded tile that reads at every size from 16 to 512 pixels.
+IconImage PaintGameIcon(int size);

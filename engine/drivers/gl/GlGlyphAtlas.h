@@ -12,16 +12,20 @@
 /// texture as text and batch with it.
 class GlGlyphAtlas {
  public:
+  /// Where a glyph's picture lies in the atlas and how it stands on the baseline.
   struct Entry {
     Rect uv;           ///< x, y of the top-left texel, width, height (in 0..1)
-    int width = 0, height = 0;
-    int bearingX = 0, bearingY = 0;
+    int width = 0, height = 0;  ///< size in pixels
+    int bearingX = 0, bearingY = 0;  ///< from the pen position to the picture's left and top edges
   };
+  /// An empty square atlas of that many texels a side (the context must be current).
   explicit GlGlyphAtlas(int size = 2048);
+  /// Gives the texture back.
   ~GlGlyphAtlas();
   GlGlyphAtlas(const GlGlyphAtlas&) = delete;
   GlGlyphAtlas& operator=(const GlGlyphAtlas&) = delete;
 
+  /// The atlas texture text and plain quads sample.
   GLuint texture() const { return texture_; }
   /// The glyph's place in the atlas, rasterised on first use; null when it has no picture.
   /// When the atlas is full it is emptied (`generation()` grows), so callers draw what they
@@ -29,6 +33,7 @@ class GlGlyphAtlas {
   const Entry* Get(const text::Font& font, std::uint32_t glyph, float pixelSize);
   /// A texel of the solid block.
   Vector2 whiteUv() const { return whiteUv_; }
+  /// How often the atlas has been emptied; an entry is good only within one generation.
   int generation() const { return generation_; }
 
  private:

@@ -102,7 +102,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 #endif
 uniform mat4 uViewProj;
-uniform vec4 uMainTexST;
+uniform vec4 uBaseMapTiling;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -112,7 +112,7 @@ void main() {
   vec4 w = uModel * vec4(aPosition, 1.0);
   vWorld = w.xyz;
   vNormal = normalize(uNormalMatrix * aNormal);
-  vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+  vUv = aUv * uBaseMapTiling.xy + uBaseMapTiling.zw;
   vColor = aColor;
   gl_Position = uViewProj * w;
   vClip = gl_Position;
@@ -127,7 +127,7 @@ in vec4 vColor;
 in vec4 vClip;
 out vec4 fragColor;
 uniform vec4 uColor;
-uniform sampler2D uMainTex;
+uniform sampler2D uBaseMap;
 uniform vec3 uCameraPos;
 uniform vec3 uAmbient;
 uniform vec3 uLightDir;      // towards the light
@@ -173,7 +173,7 @@ void main() {
   if (!gl_FrontFacing) n = -n;
   vec4 base = uColor * vColor;
 #ifdef TEXTURED
-  base *= texture(uMainTex, vUv);
+  base *= texture(uBaseMap, vUv);
 #endif
 #ifdef TERRAIN
   float h = vWorld.y - uBands.w;
@@ -285,12 +285,12 @@ in vec4 vColor;
 in vec3 vWorld;
 out vec4 fragColor;
 uniform vec4 uColor;
-uniform sampler2D uMainTex;
+uniform sampler2D uBaseMap;
 uniform vec3 uCameraPos;
 void main() {
   vec4 c = uColor * vColor;
 #ifdef TEXTURED
-  c *= texture(uMainTex, vUv);
+  c *= texture(uBaseMap, vUv);
 #endif
 #ifdef SOFT_DOT
   vec2 d = vUv * 2.0 - 1.0;
@@ -323,11 +323,11 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vPixel;
 out vec4 fragColor;
-uniform sampler2D uMainTex;
+uniform sampler2D uBaseMap;
 uniform vec4 uHoleCenter;  // pixels from the bottom-left
 uniform vec4 uHoleSize;    // full width and height of the hole, in pixels
 void main() {
-  vec4 c = vColor * texture(uMainTex, vUv);
+  vec4 c = vColor * texture(uBaseMap, vUv);
 #ifdef HOLE
   // A dark overlay with a soft-edged round hole that shows what lies beneath.
   vec2 r = max(uHoleSize.xy * 0.5, vec2(1.0));

@@ -14,12 +14,16 @@ std::string Prelude(bool gles, std::string_view defines);
 GLuint Build(std::string_view name, bool gles, std::string_view defines, std::string_view vertex,
              std::string_view fragment);
 
+/// Meshes: lighting, fog, terrain bands, water and the underwater caustics, chosen by defines.
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
+/// The sky: one full-screen triangle shaded from zenith to horizon.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+/// Particles and lines from the stream buffer, soft dots or textured.
 extern const char* const kBillboardVertex;
 extern const char* const kBillboardFragment;
+/// UI quads and text in screen pixels, with the hole mask as a define.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

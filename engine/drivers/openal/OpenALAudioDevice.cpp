@@ -1,7 +1,12 @@
 #include "engine/drivers/openal/OpenALAudioDevice.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -14,9 +19,43 @@ namespace {
 // More than this much sound waiting means the game ran ahead of the card (a stall, a debugger);
 // dropping frames then keeps the sound from lagging behind the picture for the rest of the run.
 constexpr int kMaxQueued = 12;
+bool g_libraryLogging = false;
+
+// OpenAL Soft reads its log level once, when it starts on the first call into it.
+void SetLibraryLogLevel() {
+  // 0 is silent; 3 traces every step, which --verbose asks for.
+  setenv("ALSOFT_LOGLEVEL", g_libraryLogging ? "3" : "0", 0);
+}
+
+// ALSA, which OpenAL Soft loads for its ALSA back end, prints its own failures (a dozen lines when
+// there is no card) straight to standard error. Its messages become information lines of our log
+// instead: in the log file for a bug report, on the console only with --verbose.
+extern "C" void LogFromAlsa(const char* file, int line, const char* function, int /*err*/, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Debug::Log(fmt::format("ALSA: {}:{} ({}) {}", file ? file : "?", line, function ? function : "?", text));
+}
+
+void RouteAlsaMessages() {
+  static bool routed = false;
+  if (routed) return;
+  routed = true;
+  // The same library OpenAL Soft opens by the same name, so the handler set here is the one it uses.
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(LogFromAlsa);
+}
 }  // namespace
 
+void OpenALAudioDevice::SetLibraryLogging(bool on) { g_libraryLogging = on; }
+
 std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::Open(Mode mode, int sampleRate) {
+  SetLibraryLogLevel();
   std::unique_ptr<OpenALAudioDevice> d(new OpenALAudioDevice());
   d->mode_ = mode;
   d->rate_ = sampleRate;
@@ -44,11 +83,9 @@ std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::Open(Mode mode, int sample
     attrs = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
              ALC_FREQUENCY, sampleRate, 0};
   } else {
+    RouteAlsaMessages();
     device = alcOpenDevice(nullptr);
-    if (!device) {
-      Debug::LogError("OpenAL: cannot open the default output device");
-      return nullptr;
-    }
+    if (!device) return nullptr;
     attrs = {ALC_FREQUENCY, sampleRate, 0};
   }
   d->device_ = device;

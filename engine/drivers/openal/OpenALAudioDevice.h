@@ -13,9 +13,14 @@ class OpenALAudioDevice final : public AudioDevice {
   enum class Mode { Speakers, Loopback };
   ~OpenALAudioDevice() override;
 
-  /// Opens the default output (or the loopback renderer); null with an error line when OpenAL
-  /// cannot, including when the loopback extension is missing.
+  /// Opens the default output (or the loopback renderer); null when OpenAL cannot. A missing sound
+  /// card is normal on many machines and left to the caller to mention once; a loopback renderer
+  /// that cannot start is an error line.
   static std::unique_ptr<OpenALAudioDevice> Open(Mode mode, int sampleRate = 44100);
+  /// Whether OpenAL Soft's own messages reach standard error (off by default: without a sound card
+  /// it prints a screenful of back-end failures). Takes effect if set before the first Open, and
+  /// never over a level the player set in ALSOFT_LOGLEVEL.
+  static void SetLibraryLogging(bool on);
 
   int sampleRate() const override { return rate_; }
   void Submit(const float* interleaved, int frames) override;

@@ -9,6 +9,8 @@ KeyCode KeyFromSdl(SDL_Keycode k) {
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_RETURN: return KeyCode::Return;
     case SDLK_ESCAPE: return KeyCode::Escape;
+    // A phone's back key: the game answers it as it answers Escape.
+    case SDLK_AC_BACK: return KeyCode::Escape;
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
     case SDLK_DELETE: return KeyCode::Delete;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/Debug.h"
@@ -32,6 +33,28 @@ int FingerSlot(SDL_FingerID id, bool release) {
   return slot;
 }
 
+// SDL's own messages join the game's log, so they reach the log file and obey its console level.
+void LogFromSdl(void* /*userdata*/, int /*category*/, SDL_LogPriority priority, const char* message) {
+  const std::string line = std::string("SDL: ") + (message ? message : "");
+  if (priority >= SDL_LOG_PRIORITY_ERROR) {
+    Debug::LogError(line);
+  } else if (priority == SDL_LOG_PRIORITY_WARN) {
+    Debug::LogWarning(line);
+  } else {
+    Debug::Log(line);
+  }
+}
+
+std::vector<DisplayArea> UsableDisplayAreas() {
+  std::vector<DisplayArea> areas;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+  }
+  return areas;
+}
+
 void ApplyCursor() {
   static CursorLockMode lastLock = CursorLockMode::None;
   static int lastVisible = -1;
@@ -47,10 +70,34 @@ void ApplyCursor() {
 }
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& s) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
+  SDL_LogSetOutputFunction(LogFromSdl, nullptr);
+  // Read by SDL's X11 and Wayland drivers as the window's class and application id; a player's own
+  // setting wins.
+  if (!settings.appId.empty()) {
+    setenv("SDL_VIDEO_X11_WMCLASS", settings.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.appId.c_str(), 0);
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Debug::LogError(std::string("Window: cannot start the video system: ") + SDL_GetError());
     return nullptr;
+  }
+  Settings s = settings;
+  int x = s.x.value_or(SDL_WINDOWPOS_CENTERED), y = s.y.value_or(SDL_WINDOWPOS_CENTERED);
+  if (!s.hidden) {
+    WindowState wanted;
+    wanted.width = s.width;
+    wanted.height = s.height;
+    wanted.hasPosition = s.x && s.y;
+    wanted.x = s.x.value_or(0);
+    wanted.y = s.y.value_or(0);
+    const WindowState placed = FitWindow(wanted, UsableDisplayAreas());
+    s.width = placed.width;
+    s.height = placed.height;
+    if (placed.hasPosition) {
+      x = placed.x;
+      y = placed.y;
+    }
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -74,11 +121,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& s) {
     const int aa = s.antiAliasing;
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, aa > 1 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, aa > 1 ? aa : 0);
-    w->window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
+    w->window_ = SDL_CreateWindow(s.title.c_str(), x, y, s.width, s.height, flags);
     if (!w->window_ && aa > 1) {
       SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
       SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-      w->window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
+      w->window_ = SDL_CreateWindow(s.title.c_str(), x, y, s.width, s.height, flags);
     }
     if (!w->window_) continue;
     w->context_ = SDL_GL_CreateContext(w->window_);
@@ -96,6 +143,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& s) {
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
   SDL_StartTextInput();
+  w->windowed_.width = s.width;
+  w->windowed_.height = s.height;
+  w->windowed_.hasPosition = x != SDL_WINDOWPOS_CENTERED && y != SDL_WINDOWPOS_CENTERED;
+  w->windowed_.x = w->windowed_.hasPosition ? x : 0;
+  w->windowed_.y = w->windowed_.hasPosition ? y : 0;
+  if (!s.fullscreen) w->NoteWindowedPlace();
   Screen::SetFullScreen(s.fullscreen);
   w->UpdateScreenSize();
   w->frameStart_ = SDL_GetPerformanceCounter();
@@ -122,7 +175,30 @@ int SdlWindow::height() const {
 
 void SdlWindow::UpdateScreenSize() { Screen::SetSize(width(), height()); }
 
+void SdlWindow::NoteWindowedPlace() {
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  windowed_.hasPosition = true;
+}
+
+WindowState SdlWindow::state() const {
+  WindowState s = windowed_;
+  s.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return s;
+}
+
+void SdlWindow::SetIcon(const std::vector<std::uint8_t>& rgba, int size) {
+  if (size <= 0 || rgba.size() < static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), size, size, 32, size * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
 void SdlWindow::SetFullScreen(bool on) {
+  if (on) NoteWindowedPlace();
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   Screen::SetFullScreen(on);
   UpdateScreenSize();
@@ -147,6 +223,7 @@ void SdlWindow::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateScreenSize();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED) NoteWindowedPlace();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) InputDriver::Focus(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputDriver::Focus(false);
         break;

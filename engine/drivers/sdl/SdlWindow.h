@@ -1,7 +1,11 @@
 #pragma once
-#include <memory>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/drivers/sdl/WindowState.h"
 
 struct SDL_Window;
 
@@ -10,9 +14,17 @@ struct SDL_Window;
 class SdlWindow {
  public:
   struct Settings {
-    std::string title = "lakediver";
+    std::string title = "Lake Diver";
+    /// The desktop's name for the program (its launcher's file name), by which the desktop finds the
+    /// launcher's icon for the window; empty leaves SDL's choice.
+    std::string appId;
+    /// The window's size (not full screen) in desktop coordinates; a shown window is made to fit
+    /// the display it opens on.
     int width = 1280;
     int height = 720;
+    /// The top-left corner to open at; centred on the first display when not given or off every display.
+    std::optional<int> x;
+    std::optional<int> y;
     bool resizable = true;
     bool fullscreen = false;
     /// Hidden windows still render (the render check, benchmarks).
@@ -27,6 +39,12 @@ class SdlWindow {
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
+
+  /// The picture the desktop shows for the window: RGBA rows from the top, `size` pixels square.
+  void SetIcon(const std::vector<std::uint8_t>& rgba, int size);
+  /// Where the window is and how big (out of full screen), and whether it is full screen, to be
+  /// remembered for the next run.
+  WindowState state() const;
 
   /// Whether the context is GLES rather than desktop GL.
   bool isGles() const { return gles_; }
@@ -45,7 +63,10 @@ class SdlWindow {
  private:
   SdlWindow() = default;
   void UpdateScreenSize();
+  /// Notes the window's place while it is not full screen, the one worth remembering.
+  void NoteWindowedPlace();
   SDL_Window* window_ = nullptr;
+  WindowState windowed_;
   void* context_ = nullptr;
   bool gles_ = false;
   int vsync_ = -1;

@@ -144,7 +144,7 @@ void PerformanceManager::ChangeMaterials() {
   // When no material was registered under the asset's name, the shader it is named after stands
   // in, shared by every tile.
   auto material = MaterialLibrary::Find(kTerrainMaterial);
-  if (!material) material = MaterialLibrary::Find("Nature/Terrain/Diffuse");
+  if (!material) material = MaterialLibrary::Find(ShaderName::kTerrainLayered);
   // The lower tiers keep whatever material the tiles have, so this one stays once set.
   for (Terrain* t : LakeTerrains()) t->SetMaterialTemplate(material);
 }

@@ -10,6 +10,7 @@
 #include "engine/physics/TerrainCollider.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderNames.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Terrain.h"
@@ -131,16 +132,16 @@ std::vector<std::string> RegisterTemplates(const std::vector<LakeFloorSpec>& lak
     data->SetSize(Vector3(kSize, spec.relief, kSize));
     const std::vector<float> heights = Heights(spec);
     data->SetHeights(0, 0, heights, kResolution);
-    auto ground = std::make_shared<Material>("Terrain");
-    ground->SetColor("_SandColor", spec.sand);
-    ground->SetColor("_GrassColor", spec.weed);
-    ground->SetColor("_RockColor", spec.rock);
-    ground->SetFloat("_SandHeight", spec.relief * 0.35f);
-    ground->SetFloat("_GrassHeight", spec.relief * 0.7f);
-    ground->SetFloat("_RockHeight", spec.relief * 0.92f);
-    auto rockMaterial = std::make_shared<Material>("Standard");
+    auto ground = std::make_shared<Material>(ShaderName::kTerrain);
+    ground->SetColor(MaterialProperty::kSandColor, spec.sand);
+    ground->SetColor(MaterialProperty::kGrassColor, spec.weed);
+    ground->SetColor(MaterialProperty::kRockColor, spec.rock);
+    ground->SetFloat(MaterialProperty::kSandHeight, spec.relief * 0.35f);
+    ground->SetFloat(MaterialProperty::kGrassHeight, spec.relief * 0.7f);
+    ground->SetFloat(MaterialProperty::kRockHeight, spec.relief * 0.92f);
+    auto rockMaterial = std::make_shared<Material>(ShaderName::kLit);
     rockMaterial->SetColor(spec.rock);
-    auto weedMaterial = std::make_shared<Material>("Standard");
+    auto weedMaterial = std::make_shared<Material>(ShaderName::kLit);
     weedMaterial->SetColor(spec.weed);
 
     std::mt19937 rng(spec.seed * 7919u + 13u);

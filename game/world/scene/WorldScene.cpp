@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderNames.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Terrain.h"
@@ -42,7 +43,7 @@ namespace {
 
 using V = EquipViewTypes;
 
-std::shared_ptr<Material> Plain(Color c, const char* shader = "Standard") {
+std::shared_ptr<Material> Plain(Color c, std::string_view shader = ShaderName::kLit) {
   auto m = std::make_shared<Material>(shader);
   m->SetColor(c);
   return m;

@@ -99,7 +99,7 @@ TEST_F(GlRenderPaths, CopiesSharingMeshAndMaterialLookAsWhenDrawnOneByOne) {
   const Color background(0.05f, 0.05f, 0.1f);
   MakeCamera(Vector3(0, 0, -12), Vector3(0, 0, 0), background);
   auto mesh = Mesh::CreateSpindle(2.0f, 0.8f, 0.4f);
-  auto shared = std::make_shared<Material>("Standard");
+  auto shared = std::make_shared<Material>("Lit");
   shared->SetColor(Color(0.9f, 0.6f, 0.3f));
   std::vector<MeshRenderer*> fish;
   for (int i = 0; i < 12; ++i) {
@@ -144,7 +144,7 @@ TEST_F(GlRenderPaths, SurfacesShortOfTheFogsEndStayVisibleWhenTheFarPlaneMovesIn
   };
   const Color fog(0.0f, 0.62f, 0.78f);
   auto mesh = Mesh::CreateSphere(4.0f, 24, 16);
-  auto red = std::make_shared<Material>("Standard");
+  auto red = std::make_shared<Material>("Lit");
   red->SetColor(Color(1.0f, 0.1f, 0.1f));
   Camera* cam = MakeCamera(Vector3(0, 0, -50), Vector3::zero, fog);
   cam->orthographicSize = 10;
@@ -179,7 +179,7 @@ TEST_F(GlRenderPaths, ReflectiveWaterMirrorsWhatStandsAboveIt) {
   waterMat->SetColor("_RefrColor", Color(0.1f, 0.3f, 0.4f));
   waterMat->EnableKeyword("WATER_REFLECTIVE");
   water->AddComponent<MeshRenderer>()->SetSharedMaterial(waterMat);
-  auto red = std::make_shared<Material>("Unlit/Color");
+  auto red = std::make_shared<Material>("Flat/Color");
   red->SetColor(Color(1.0f, 0.0f, 0.0f));
   MakeBall(Vector3(0, 3, 0), Mesh::CreateSphere(1.5f, 24, 16), red);
   // Below the surface and off to the side: the mirror must drop it, not show it above the water.

@@ -113,7 +113,7 @@ TEST(GlRender, TerrainLitMeshFogAndScriptsOfTheUiReachThePicture) {
     GameObject* ball = GameObject::Create("Ball");
     ball->transform()->SetPosition(Vector3(0, 4, 0));
     ball->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreateSphere(2.0f, 32, 24));
-    auto ballMat = std::make_shared<Material>("Standard");
+    auto ballMat = std::make_shared<Material>("Lit");
     ballMat->SetColor(Color(0.9f, 0.55f, 0.3f));
     ball->AddComponent<MeshRenderer>()->SetSharedMaterial(ballMat);
 

@@ -97,33 +97,52 @@ TEST(SystemLanguageTest, NamesAreTheEnumerationsOwnSpelling) {
 }
 
 TEST(SystemLanguageTest, HostLocaleDecidesUnlessALanguageIsSet) {
+  // The game of this table ships German, Russian, French, Thai and Spanish.
   struct Case {
+    const char* language;
     const char* all;
     const char* messages;
     const char* lang;
-    SystemLanguage language;
+    SystemLanguage expected;
   };
   const Case cases[] = {
-      {"de_DE.UTF-8", "ru_RU.UTF-8", "fr_FR", SystemLanguage::German},
-      {nullptr, "ru_RU.UTF-8", "fr_FR", SystemLanguage::Russian},
-      {"", "", "th_TH", SystemLanguage::Thai},
-      {"C", nullptr, "fr_FR", SystemLanguage::Unknown},
-      {nullptr, nullptr, nullptr, SystemLanguage::Unknown},
+      // LANGUAGE comes first; the first of its choices the game ships wins, whatever the locale says.
+      {"es:fr", "de_DE.UTF-8", "ru_RU.UTF-8", "th_TH", SystemLanguage::Spanish},
+      {"ja:uk_UA:fr_FR", "de_DE.UTF-8", nullptr, nullptr, SystemLanguage::French},
+      {"xx::C:ru", nullptr, nullptr, "de_DE", SystemLanguage::Russian},
+      // None of its choices shipped, or empty: the locale variables decide, LC_ALL first.
+      {"ja:ko", "de_DE.UTF-8", "ru_RU.UTF-8", "fr_FR", SystemLanguage::German},
+      {"", nullptr, "ru_RU.UTF-8", "fr_FR", SystemLanguage::Russian},
+      {nullptr, "", "", "th_TH", SystemLanguage::Thai},
+      // The first locale variable set is the user's locale even when the game lacks its language
+      // (the game then speaks English); "C" names no language at all.
+      {nullptr, "C", nullptr, "fr_FR", SystemLanguage::Unknown},
+      {nullptr, "ja_JP", nullptr, "fr_FR", SystemLanguage::Japanese},
+      {nullptr, nullptr, nullptr, nullptr, SystemLanguage::Unknown},
   };
   Application::ClearSystemLanguage();
+  Application::SetShippedLanguages({SystemLanguage::German, SystemLanguage::Russian, SystemLanguage::French,
+                                    SystemLanguage::Thai, SystemLanguage::Spanish});
   for (const Case& c : cases) {
     ScopedEnv env;
+    env.Set("LANGUAGE", c.language);
     env.Set("LC_ALL", c.all);
     env.Set("LC_MESSAGES", c.messages);
     env.Set("LANG", c.lang);
-    EXPECT_EQ(Application::systemLanguage(), c.language) << ToString(c.language);
+    EXPECT_EQ(Application::systemLanguage(), c.expected)
+        << "LANGUAGE=" << (c.language ? c.language : "(unset)") << " expected " << ToString(c.expected);
   }
+  Application::SetShippedLanguages({});
   ScopedEnv env;
+  env.Set("LANGUAGE", nullptr);
   env.Set("LC_ALL", "de_DE");
   Application::SetSystemLanguage(SystemLanguage::Turkish);
   EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Turkish);
   Application::ClearSystemLanguage();
   EXPECT_EQ(Application::systemLanguage(), SystemLanguage::German);
+  // With no list of shipped languages, every language the engine knows counts.
+  env.Set("LANGUAGE", "ja:de");
+  EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Japanese);
 }
 
 TEST_F(PlatformTest, DataFolderDefaultsToTheUsersDataHomeAndIsCreated) {

@@ -18,7 +18,7 @@ MeshRenderer* MakeRenderer(const std::shared_ptr<Material>& shared) {
 
 TEST(Material, EachRendererGetsItsOwnInstanceOnFirstAccess) {
   TestEngine te;
-  auto shared = std::make_shared<Material>("Standard");
+  auto shared = std::make_shared<Material>("Lit");
   shared->SetColor(Color::white);
   MeshRenderer* a = MakeRenderer(shared);
   MeshRenderer* b = MakeRenderer(shared);
@@ -57,24 +57,25 @@ TEST(Material, InstanceCopiesPropertiesKeywordsTagsAndQueue) {
 }
 
 TEST(Material, UnsetPropertiesReadAsNeutralDefaults) {
-  Material m("Unlit/Color");
+  Material m("Flat/Color");
   EXPECT_EQ(m.color(), Color::white);
-  EXPECT_EQ(m.GetFloat("_Glossiness"), 0.0f);
-  EXPECT_FALSE(m.GetTexture("_MainTex"));
-  EXPECT_FALSE(m.HasProperty("_Color"));
+  EXPECT_EQ(m.GetFloat("smoothness"), 0.0f);
+  EXPECT_FALSE(m.GetTexture("baseMap"));
+  EXPECT_FALSE(m.HasProperty("baseColor"));
   EXPECT_EQ(m.GetTag("WATERMODE", false, "Simple"), "Simple");
   EXPECT_EQ(m.renderQueue(), 2000);
   EXPECT_EQ(Material("Water").renderQueue(), 3000) << "water draws after the opaque world";
 }
 
-TEST(Material, UnknownShaderFallsBackToStandardWithAWarning) {
+TEST(Material, UnknownShaderFallsBackToLitWithAWarning) {
   TestEngine te;
   Material m("No/Such");
-  EXPECT_EQ(m.shader(), Shader::Find("Standard"));
-  EXPECT_TRUE(te.log().Contains("Material: unknown shader 'No/Such', using Standard", Debug::LogType::Warning));
+  EXPECT_EQ(m.shader(), Shader::Find("Lit"));
+  EXPECT_TRUE(te.log().Contains("Material: unknown shader 'No/Such', using Lit", Debug::LogType::Warning));
   EXPECT_EQ(Shader::Find("No/Such"), nullptr);
-  for (const char* name : {"Standard", "Unlit/Color", "Unlit/Texture", "Terrain", "Water", "Particles", "UI/Default",
-                           "UI/HoleMask", "Skybox"})
+  for (const char* name : {"Lit", "Lit/Matte", "Specular", "Flat/Color", "Flat/Texture", "Flat/Transparent", "Terrain",
+                           "Terrain/Layered", "Water", "FX/Water", "Particles", "Sprite", "Canvas", "Canvas/HoleMask",
+                           "Skybox", "Lines"})
     EXPECT_NE(Shader::Find(name), nullptr) << name;
 }
 
@@ -83,10 +84,10 @@ TEST(Material, LibraryHandsOutOneSharedMaterialPerName) {
   auto terrain = std::make_shared<Material>("Terrain");
   MaterialLibrary::Register("Materials/TerrainNatureDiffuse", terrain);
   EXPECT_EQ(MaterialLibrary::Find("Materials/TerrainNatureDiffuse"), terrain);
-  auto hole = MaterialLibrary::Find("UI/HoleMask");
+  auto hole = MaterialLibrary::Find("Canvas/HoleMask");
   ASSERT_NE(hole, nullptr);
-  EXPECT_EQ(hole->shader()->name(), "UI/HoleMask");
-  EXPECT_EQ(MaterialLibrary::Find("UI/HoleMask"), hole);
+  EXPECT_EQ(hole->shader()->name(), "Canvas/HoleMask");
+  EXPECT_EQ(MaterialLibrary::Find("Canvas/HoleMask"), hole);
   EXPECT_EQ(MaterialLibrary::Find("Materials/Missing"), nullptr);
   MaterialLibrary::Clear();
 }

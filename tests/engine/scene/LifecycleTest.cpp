@@ -200,6 +200,22 @@ TEST(Scene, KeptObjectsSurviveASceneLoad) {
   EXPECT_NE(GameObject::Find("FromNext"), nullptr);
 }
 
+TEST(Scene, ABuilderMayRegisterItsSceneAgainWhileItRuns) {
+  TestEngine te;
+  const std::string name = "Built by the first builder";
+  SceneManager::RegisterScene("Again", [name] {
+    SceneManager::RegisterScene("Again", [] { GameObject::Create("Built by the second builder"); });
+    GameObject::Create(name);  // the running builder's own state is still there
+  });
+  SceneManager::LoadScene("Again");
+  te.Step();
+  EXPECT_NE(GameObject::Find(name), nullptr);
+  SceneManager::LoadScene("Again");
+  te.Step();
+  EXPECT_EQ(GameObject::Find(name), nullptr);
+  EXPECT_NE(GameObject::Find("Built by the second builder"), nullptr);
+}
+
 TEST(Scene, TransformSubtypeReplacesTransformInPlace) {
   class Special : public Transform {};
   TestEngine te;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "WorldStage.h"
+#include "engine/render/ShaderNames.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -19,7 +20,7 @@ class LakeLoading : public WorldStage {
     for (auto* field : {&level_->water1, &level_->water2}) {
       GameObject* w = GameObject::Create("water", waters->transform());
       auto* r = w->AddComponent<MeshRenderer>();
-      r->SetSharedMaterial(std::make_shared<Material>("Standard"));
+      r->SetSharedMaterial(std::make_shared<Material>(ShaderName::kLit));
       *field = r;
     }
     GameObject* square = GameObject::Create("square");
@@ -34,7 +35,7 @@ class LakeLoading : public WorldStage {
     RenderSettings::Reset();
     WorldStage::TearDown();
   }
-  std::shared_ptr<Material> floorMaterial_ = std::make_shared<Material>("Standard");
+  std::shared_ptr<Material> floorMaterial_ = std::make_shared<Material>(ShaderName::kLit);
 };
 
 class LakeColours : public LakeLoading, public ::testing::WithParamInterface<std::pair<int, const char*>> {};

@@ -135,7 +135,7 @@ TEST_F(TierFixture, AutomaticChoiceIsStoredOnceAndReappliedOnLaterLoads) {
 }
 
 TEST_F(TierFixture, SettingsTierReachesEveryTileAndTheTierLists) {
-  auto nature = std::make_shared<Material>("Nature/Terrain/Diffuse");
+  auto nature = std::make_shared<Material>("Terrain/Layered");
   MaterialLibrary::Register(PerformanceManager::kTerrainMaterial, nature);
   auto original = std::make_shared<Material>("Terrain");
   for (Terrain* t : tiles_) t->SetMaterialTemplate(original);
@@ -201,7 +201,7 @@ TEST_F(TierFixture, EachTiersEventIsReportedOncePerInstall) {
 TEST_F(TierFixture, SceneButtonsSwapMaterialsTreesAndDistanceOnEveryTile) {
   auto* ctm = GameObject::Create("TerrainButtons")->AddComponent<ChangeTerrainMaterial>();
   ctm->material1 = std::make_shared<Material>("Terrain");
-  ctm->material2 = std::make_shared<Material>("Diffuse");
+  ctm->material2 = std::make_shared<Material>("Lit/Matte");
   ctm->ChangeMaterial();
   for (Terrain* t : tiles_) EXPECT_EQ(t->materialTemplate(), ctm->material2);
   ctm->ChangeMaterial();
