@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/core/TextFormat.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "game/catalogue/Equipment.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/LoaderEquipment.h"
+#include "game/world/fish/FishNPC.h"
 
 namespace FishCatalogue {
 
@@ -74,6 +79,31 @@ PassportPtr CreateOwnItem(const EquipmentPassport& record, bool transferOverNetw
   auto own = std::make_shared<EquipmentPassport>(record.Clone());
   own->eqSer.isActive = false;
   return own;
+}
+
+FishNPC* SpawnFish(const PassportPtr& record, Vector3 pos, Transform* parent, const std::string& nameSuffix,
+                   float waterLevel, bool transferOverNetwork) {
+  if (!record) return nullptr;
+  const Prefab* prefab = Resources::LoadPrefab(record->prefabPath);
+  if (!prefab) {
+    Debug::LogError(Format("No fish template {0}", record->prefabPath));
+    return nullptr;
+  }
+  GameObject* obj = Instantiate(prefab, pos, Quaternion::identity, parent);
+  obj->SetName(obj->name() + nameSuffix);
+  auto* fish = obj->GetComponent<FishNPC>();
+  if (!fish) {
+    Destroy(obj);
+    return nullptr;
+  }
+  fish->passport = record;
+  fish->onStart(waterLevel);
+  obj->SetActive(true);
+  PassportPtr own = CreateOwnItem(*record, transferOverNetwork);
+  fish->SetPassport(own);
+  own->eqSer.isActive = false;
+  own->gO = obj;
+  return fish;
 }
 
 }  // namespace FishCatalogue

@@ -1,8 +1,12 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "game/catalogue/EquipmentPassport.h"
+
+class FishNPC;
+class Transform;
 
 /// What the fish spawners share: the fish records of a lake, their rings, the depth band of a
 /// kind, and the fish's own item.
@@ -19,4 +23,9 @@ std::vector<PassportPtr> InRing(const std::vector<PassportPtr>& records, int rin
 Vector3 BandHeight(const EquipmentPassport& record, Vector3 position, float waterLevel);
 /// The fish's own runtime item, made from its record under the level's scene container.
 PassportPtr CreateOwnItem(const EquipmentPassport& record, bool transferOverNetwork);
+/// A fish of a record as every spawner makes one: its template at the point under the parent,
+/// named with the suffix, started for the water height and given its own item. None (with an
+/// error line) when the record names no template.
+FishNPC* SpawnFish(const PassportPtr& record, Vector3 pos, Transform* parent, const std::string& nameSuffix,
+                   float waterLevel, bool transferOverNetwork);
 }  // namespace FishCatalogue

@@ -85,26 +85,9 @@ void FishRingSpawner::SpawnFishInRing(int radiusId, const std::vector<PassportPt
 FishNPC* FishRingSpawner::CreateFish(Vector3 pos, const PassportPtr& fishType, int radiusId, bool doGetY) {
   if (!fishType) return nullptr;
   if (doGetY) pos = GetYPos(*fishType, pos);
-  const Prefab* prefab = Resources::LoadPrefab(fishType->prefabPath);
-  if (!prefab) {
-    Debug::LogError(Format("No fish template {0}", fishType->prefabPath));
-    return nullptr;
-  }
-  GameObject* obj = Instantiate(prefab, pos, Quaternion::identity, fishContainer ? fishContainer->transform() : nullptr);
-  obj->SetName(obj->name() + Format("_Radius{0}", radiusId));
-  auto* fish = obj->GetComponent<FishNPC>();
-  if (!fish) {
-    Destroy(obj);
-    return nullptr;
-  }
-  fish->passport = fishType;
-  fish->onStart(waterLevel);
-  obj->SetActive(true);
-  PassportPtr own = FishCatalogue::CreateOwnItem(*fishType, false);
-  fish->SetPassport(own);
-  own->eqSer.isActive = false;
-  own->gO = obj;
-  spawnedFishes.push_back(FishData{obj, own, radiusId});
+  FishNPC* fish = FishCatalogue::SpawnFish(fishType, pos, fishContainer ? fishContainer->transform() : nullptr,
+                                           Format("_Radius{0}", radiusId), waterLevel, false);
+  if (fish) spawnedFishes.push_back(FishData{fish->gameObject(), fish->passport, radiusId});
   return fish;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderNames.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -33,14 +34,14 @@ struct KindParts {
   FishModel model;
 };
 
-std::shared_ptr<Material> SharedMaterial(const char* shader, Color color) {
+std::shared_ptr<Material> SharedMaterial(std::string_view shader, Color color) {
   auto m = std::make_shared<Material>(shader);
   m->SetColor(color);
   return m;
 }
 
 const std::shared_ptr<Material>& BodyMaterial() {
-  static const auto m = SharedMaterial("Standard", Color(1, 1, 1, 1));
+  static const auto m = SharedMaterial(ShaderName::kLit, Color(1, 1, 1, 1));
   return m;
 }
 
@@ -63,8 +64,8 @@ void AddMesh(GameObject* obj, const std::shared_ptr<Mesh>& mesh, const std::shar
 
 /// The bar over a fish: a dark back and a fill that shrinks from the right as health drains.
 void BuildHealthBar(GameObject& root, float over, float width) {
-  static const auto back = SharedMaterial("Unlit/Color", Color(0.08f, 0.08f, 0.1f, 1));
-  static const auto front = SharedMaterial("Unlit/Color", Color(0.9f, 0.15f, 0.12f, 1));
+  static const auto back = SharedMaterial(ShaderName::kFlatColor, Color(0.08f, 0.08f, 0.1f, 1));
+  static const auto front = SharedMaterial(ShaderName::kFlatColor, Color(0.9f, 0.15f, 0.12f, 1));
   GameObject* holder = GameObject::Create("HealthBar", root.transform());
   holder->transform()->SetLocalPosition(Vector3(0, over, 0));
   auto* bar = holder->AddComponent<HealthBar>();
@@ -127,8 +128,8 @@ void BuildFish(GameObject& root, const EquipmentPassport& record) {
 }
 
 void RegisterShots() {
-  static const auto glow = SharedMaterial("Unlit/Color", Color(1.0f, 0.55f, 0.1f, 1));
-  static const auto flash = SharedMaterial("Unlit/Color", Color(1.0f, 0.85f, 0.4f, 1));
+  static const auto glow = SharedMaterial(ShaderName::kFlatColor, Color(1.0f, 0.55f, 0.1f, 1));
+  static const auto flash = SharedMaterial(ShaderName::kFlatColor, Color(1.0f, 0.85f, 0.4f, 1));
   static const auto sphere = Mesh::CreateSphere(0.25f, 10, 6);
   static const auto burst = Mesh::CreateSphere(0.6f, 10, 6);
   Resources::RegisterPrefab("Fish/BossShotFlash", [](GameObject& root) { AddMesh(&root, burst, flash); });
