@@ -79,8 +79,10 @@ void FishNPC::onStart(float _waterLevel) {
     if (predatorType != PredatorType::nonAtacking) RequiredParam(record, EquipmentParams::damage, 0);
   }
   diver = FishWorld::DiverTarget();
-  static int spawned = 0;
-  probePhase_ = spawned++ % kProbeEvery;
+  // The turn of a fish to look ahead follows from where it starts, so a replayed dive gives every
+  // fish the same turns.
+  const Vector3 start = transform()->position();
+  probePhase_ = ((Mathf::FloorToInt(start.x * 7 + start.z * 13) % kProbeEvery) + kProbeEvery) % kProbeEvery;
 
   if (auto* skin = GetComponentInChildren<SkinnedMeshRenderer>(true)) {
     auto* hit = skin->gameObject()->AddComponent<MeshCollider>();
