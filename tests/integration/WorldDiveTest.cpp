@@ -206,6 +206,8 @@ TEST(WorldScene, TheAssembledLakeHasEveryViewItsFlowsNameTheIslandZonesAndAnswer
   EXPECT_LT(floor, GameManager::waterLevel() - 1);
   Transform* seated = GameObject::Create("Seated")->transform();
   forDiver.setBoatPlace(seated, 3);
-  EXPECT_NEAR(seated->position().y, GameManager::waterLevel() + 0.7f, 1e-4f);
-  EXPECT_LT(Vector3::Distance(seated->position(), GameObject::Find("Boat")->transform()->position()), 4);
+  // The diver's seat is the fourth place of the one boat on the lake.
+  Transform* place = GameObject::Find("Boat")->transform()->Find("Place3");
+  ASSERT_TRUE(place);
+  EXPECT_EQ(seated->position(), place->position());
 }

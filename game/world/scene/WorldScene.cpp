@@ -11,6 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Terrain.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Prefab.h"
@@ -32,6 +33,7 @@
 #include "game/world/WaterAnim2.h"
 #include "game/world/WaterOld.h"
 #include "game/world/WorldServices.h"
+#include "game/world/scene/DiverLinks.h"
 #include "game/world/scene/LakeTiles.h"
 #include "game/world/scene/PlaceholderView.h"
 #include "game/world/scene/WaterQuality.h"
@@ -252,10 +254,13 @@ DiverServices& MutableServicesForTheDiver() {
 
 const DiverServices& ServicesForTheDiver() { return MutableServicesForTheDiver(); }
 
-WorldSceneObjects Build(GameManager* gm) {
+WorldSceneObjects Build(GameManager* gm, DiverServices* diverServices) {
   WorldSceneObjects out;
   // A scene built anew answers with its own objects only.
   WorldServices::Reset();
+  DiverLinks::Wire(gm);
+  // The diver's scene stands a plain floor and water in for the lake until the lake is there.
+  if (GameObject* standIn = GameObject::Find("LakeStandIn")) Destroy(standIn);
   const std::vector<LakeFloorSpec> lakes = LakeTiles::Load();
   const std::vector<std::string> tiles = LakeTiles::RegisterTemplates(lakes);
 
@@ -275,7 +280,9 @@ WorldSceneObjects Build(GameManager* gm) {
   out.terrainRearranger->square = square->transform();
   BuildWater(gm, out.level, out.terrainRearranger);
   auto* links = world->AddComponent<WorldLinks>();
-  links->boatPlaces = BuildBoat();
+  // The diver brings the boat it sits on; the lake has its own when the diver is not there.
+  links->boatPlaces = DiverLinks::DiverBoatPlaces(gm);
+  if (links->boatPlaces.empty()) links->boatPlaces = BuildBoat();
   DiverServices& forDiver = MutableServicesForTheDiver();
   forDiver.floorHeight = [](Vector3 p) { return LakeFloor::HeightAt(p); };
   forDiver.setBoatPlace = [places = links->boatPlaces](Transform* t, int place) {
@@ -284,6 +291,10 @@ WorldSceneObjects Build(GameManager* gm) {
     t->SetPosition(seat->position());
     t->SetEulerAngles(seat->eulerAngles());
   };
+  if (diverServices) {
+    diverServices->floorHeight = forDiver.floorHeight;
+    diverServices->setBoatPlace = forDiver.setBoatPlace;
+  }
   BuildZones();
   BuildChests();
   BuildFlyOver();

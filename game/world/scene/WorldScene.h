@@ -21,7 +21,8 @@ namespace WorldScene {
 /// `Build`; the diver's scene hands it to the diver's components.
 const DiverServices& ServicesForTheDiver();
 
-/// Builds the world into the scene and wires it to the game manager; call inside the scene's
-/// build scope, after the view registry exists.
-WorldSceneObjects Build(GameManager* gm);
+/// Builds the world into the scene and wires it to the game manager and to the diver (whose
+/// calls into the world go through `diverServices` when given); call inside the scene's build
+/// scope, after the view registry and the diver exist.
+WorldSceneObjects Build(GameManager* gm, DiverServices* diverServices = nullptr);
 }  // namespace WorldScene

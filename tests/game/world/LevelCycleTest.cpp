@@ -184,8 +184,11 @@ class LakeVictory : public DiveCycle {
  protected:
   void Lake(int lake, int kinds) {
     for (int i = 0; i < kinds; ++i) AddFish(static_cast<EquipmentType>(200 + lake * 10 + i), lake, i % 3);
-    // A record of another lake and a record without its ring do not count.
+    // A record of another lake, and one that names no ring (it could never be spawned), do not
+    // count: the lake is won without them.
     AddFish(static_cast<EquipmentType>(900), lake + 1);
+    AddFish(static_cast<EquipmentType>(901), lake);
+    loader_->eqRes.back()->equipmentParams->pop_back();
   }
   void KillAll(int lake, int kinds) {
     for (int i = 0; i < kinds; ++i) Kill(static_cast<EquipmentType>(200 + lake * 10 + i));
