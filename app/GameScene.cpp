@@ -25,6 +25,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/world/fish/FishScene.h"
 #include "game/world/scene/WorldScene.h"
 
 namespace GameScene {
@@ -89,6 +90,7 @@ void Build(const GameSceneOptions& options) {
 
   const DiverSceneObjects diver = BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
   WorldScene::Build(gm, diver.services);
+  FishScene::Build(gm);
 }
 
 }  // namespace GameScene
