@@ -89,6 +89,8 @@ TEST(DiverScenario, DiveHuntKillAndDrownAreSavedAndReported) {
 
   GameManager* gm = GameManager::Instance();
   ASSERT_NE(gm, nullptr);
+  // The lake's own fish stay away: this dive is about the one fish placed in the diver's sight.
+  gm->systems.spawnerStart = {};
   ScenarioFish* fish = nullptr;
   std::string fishId;
   bool sawUnderwater = false;
