@@ -79,9 +79,12 @@ TEST(DiverPicture, UnderWaterTheViewIsFoggedWithGunCrosshairAndOxygenBar) {
   }
   Picture pic;
   ASSERT_TRUE(Load(png, pic));
-  EXPECT_GT(pic.Count(0, 400, 1280, 720, WaterBlue), 1280 * 320 * 9 / 10) << "the surface seen from below";
-  EXPECT_GT(pic.Count(0, 300, 500, 380, Fog), 500 * 80 * 9 / 10) << "the fog hides the distance beyond the floor";
-  EXPECT_GT(pic.Count(610, 330, 670, 390, White), 40) << "the idle crosshair ring";
+  // The lake's fish may swim into view and the aim may lock on one, so the picture is read by
+  // what stays: the surface overhead, the fog's colour in the distance, the ring at the centre.
+  EXPECT_GT(pic.Count(0, 620, 1280, 720, WaterBlue), 1280 * 100 * 9 / 10) << "the surface seen from below";
+  EXPECT_GT(pic.Count(0, 0, 1280, 720, Fog), 1280 * 20) << "the fog hides the distance";
+  const auto ring = [](Color c) { return White(c) || (c.r > 0.8f && c.g < 0.45f && c.b < 0.45f); };
+  EXPECT_GT(pic.Count(600, 320, 680, 400, ring), 40) << "the crosshair ring, idle or locked";
   EXPECT_GT(pic.Count(420, 40, 860, 70, OxygenCyan), 2000) << "the oxygen bar";
   EXPECT_GT(pic.Count(760, 0, 1100, 250, [](Color c) { return !WaterBlue(c); }), 5000) << "the speargun in hand";
 }
