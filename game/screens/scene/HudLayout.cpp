@@ -55,9 +55,10 @@ GamePlayUI* BuildHud(Transform* canvas) {
   hud->fishTargetArrowUI = arrow;
 
   // The keyboard help at the bottom left, shown on the desktop.
-  UiNode help = UiSkin::Panel(content, "HelpPanel", Color(0.02f, 0.1f, 0.18f, 0.7f)).Anchor({0, 0}).Pivot({0, 0}).Pos(24, 130).Size(760, 70);
+  UiNode help = UiBuilder::Panel(content, "HelpPanel").Anchor({0, 0}).Pivot({0, 0}).Pos(24, 130).Size(760, 70);
   hud->helpPanel = help.gameObject();
-  UiNode keys = UiSkin::Text(help, "Keys", UiSkin::L("KEYBOARD_HELP"), 28).Stretch(16, 4, 16, 4);
+  UiNode keys = UiSkin::Panel(help, "Keys", Color(0.02f, 0.1f, 0.18f, 0.7f)).Stretch();
+  UiSkin::Text(keys, "Text", UiSkin::L("KEYBOARD_HELP"), 28).Stretch(16, 4, 16, 4);
   hud->wasd = keys.gameObject();
   help.gameObject()->SetActive(false);
 

@@ -21,9 +21,11 @@
 #include "game/screens/common/Screens.h"
 #include "game/screens/scene/ScreensScene.h"
 #include "game/shell/ads/AdsManager.h"
+#include "game/shell/ads/IAds.h"
 #include "game/shell/analytics/FAnalytics.h"
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/localization/LocalizationManager.h"
 #include "game/shell/platform/PlatformSDKs.h"
 #include "game/shell/popups/PopUpBase.h"
 #include "game/shell/popups/PopupManager.h"
@@ -45,6 +47,29 @@ class HeldPopup : public PopUpBase {
   bool wantsFrameCalls() const override { return false; }
 };
 
+/// An advertising service whose fill is a switch; a shown advertisement pays its reward at once
+/// unless told to be closed early.
+class FakeAds : public Component, public IAds {
+ public:
+  bool ready = false;
+  bool rewards = true;
+  int shown = 0;
+  void Init() override {}
+  bool isInitialized() override { return true; }
+  void ShowRewarded() override {
+    ++shown;
+    if (rewards) IAds::RewardedVideoRewarded.Invoke();
+    IAds::RewardedClosed.Invoke();
+  }
+  bool isInterstitialReady() override { return false; }
+  bool isRewardedReady() override { return ready; }
+  void RequestInterstitial() override {}
+  void RequestRewarded() override {}
+  void ShowInterstitial() override {}
+  void ShowBanner(bool) override {}
+  bool wantsFrameCalls() const override { return false; }
+};
+
 class ScreensStage : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,10 +78,13 @@ class ScreensStage : public ::testing::Test {
     Screens::platformOverride.reset();
     {
       BuildScope scope;
+      GameObject::Create("LocalizationManager")->AddComponent<LocalizationManager>();
       GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
       analytics_ = GameObject::Create("Analytics")->AddComponent<FAnalytics>();
       GameObject::Create("SoundManager")->AddComponent<SoundManager>();
-      GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+      GameObject* adsObject = GameObject::Create("AdsManager");
+      ads_ = adsObject->AddComponent<AdsManager>();
+      fakeAds_ = adsObject->AddComponent<FakeAds>();
       gm_ = GameObject::Create("GameManager")->AddComponent<GameManager>();
       GameObject* canvas = GameObject::Create("Canvas");
       views_ = GameObject::Create("Views", canvas->transform())->AddComponent<UIView>();
@@ -78,6 +106,7 @@ class ScreensStage : public ::testing::Test {
     });
     views_->onStart();
     gm_->popupManager->onStart();
+    ads_->provider = fakeAds_;
   }
 
   void TearDown() override {
@@ -130,6 +159,8 @@ class ScreensStage : public ::testing::Test {
   CatalogueSceneObjects catalogue_;
   ScreensSceneObjects screens_;
   Subscription paramsSub_;
+  AdsManager* ads_ = nullptr;
+  FakeAds* fakeAds_ = nullptr;
 };
 
 }  // namespace screens_test
