@@ -288,9 +288,9 @@ UpgradeView* BuildUpgrade(Transform* canvas) {
     const char* picture;
   } rows[] = {{EquipmentParams::oxygen, "Param/oxygen"}, {EquipmentParams::speed, "Param/speed"},
               {EquipmentParams::health, "Param/range"},  {EquipmentParams::income, "Gold"},
-              {EquipmentParams::reloadingTime, "Param/damage"}};
+              {EquipmentParams::reloadingTime, "Param/damage"}, {EquipmentParams::stealth, "Tab/3"}};
   for (const auto& r : rows) {
-    UiNode row = UiSkin::Panel(list, std::string(ToString(r.param)), UiSkin::Colors::row).Element(-1, 120, 1);
+    UiNode row = UiSkin::Panel(list, std::string(ToString(r.param)), UiSkin::Colors::row).Element(-1, 104, 1);
     auto* item = row.Add<UpgradeItemUI>();
     item->parameter = r.param;
     UiSkin::Icon(row, "Icon", r.picture, 80, UiSkin::Colors::accent).Anchor({0, 0.5f}).Pos(60, 0);
