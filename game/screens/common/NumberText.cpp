@@ -68,7 +68,9 @@ int Ceil(double value) { return Clamped(std::ceil(value)); }
 int Truncate(double value) { return Clamped(std::trunc(value)); }
 
 std::string F1(double value) { return ToStringF(value, 1); }
-std::string Short(float value) { return ToInvariantString(value); }
+// Seven significant digits, as a float has: a share of 0.15 reads "15%", not the "15.000001" that
+// its binary value would spell out in full.
+std::string Short(float value) { return FormatValue(value, "G7"); }
 
 std::string ParamValue(float value) {
   if (value >= 10) return std::to_string(Truncate(value));

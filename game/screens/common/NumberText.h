@@ -23,7 +23,7 @@ int Truncate(double value);
 
 /// One decimal ("F1"): 3.14 gives "3.1".
 std::string F1(double value);
-/// The shortest text that reads back as the same float (20, 12.5).
+/// A float in its short form, to seven significant digits (20, 12.5).
 std::string Short(float value);
 /// A diver parameter: the whole part from 10 on, one decimal below (12.7 gives "12", 3.14 "3.1").
 std::string ParamValue(float value);

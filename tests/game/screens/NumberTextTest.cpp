@@ -49,6 +49,8 @@ TEST(NumberText, StatsReadAsTheirRowsShowThem) {
   EXPECT_EQ(NumberText::F1(12.34), "12.3");
   EXPECT_EQ(NumberText::Short(20.0f), "20");
   EXPECT_EQ(NumberText::Short(12.5f), "12.5");
+  EXPECT_EQ(NumberText::Short(100 * 0.15f), "15") << "a share reads as the percent it stands for";
+  EXPECT_EQ(NumberText::Short(10.5f), "10.5");
   EXPECT_EQ(NumberText::Damage(1500), "1k");
   EXPECT_EQ(NumberText::Damage(2999), "2k");
   EXPECT_EQ(NumberText::Damage(999), "999");
