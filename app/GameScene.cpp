@@ -25,6 +25,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/screens/scene/ScreensScene.h"
 #include "game/world/fish/FishScene.h"
 #include "game/world/scene/WorldScene.h"
 
@@ -91,6 +92,7 @@ void Build(const GameSceneOptions& options) {
   const DiverSceneObjects diver = BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
   WorldScene::Build(gm, diver.services);
   FishScene::Build(gm);
+  ScreensScene::Build(gm);
 }
 
 }  // namespace GameScene
