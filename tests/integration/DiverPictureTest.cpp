@@ -81,7 +81,8 @@ TEST(DiverPicture, UnderWaterTheViewIsFoggedWithGunCrosshairAndOxygenBar) {
   ASSERT_TRUE(Load(png, pic));
   // The lake's fish may swim into view and the aim may lock on one, so the picture is read by
   // what stays: the surface overhead, the fog's colour in the distance, the ring at the centre.
-  EXPECT_GT(pic.Count(0, 620, 1280, 720, WaterBlue), 1280 * 100 * 9 / 10) << "the surface seen from below";
+  // The money counters and the menu button cover part of the band at the top.
+  EXPECT_GT(pic.Count(0, 620, 1280, 720, WaterBlue), 1280 * 100 * 6 / 10) << "the surface seen from below";
   EXPECT_GT(pic.Count(0, 0, 1280, 720, Fog), 1280 * 20) << "the fog hides the distance";
   const auto ring = [](Color c) { return White(c) || (c.r > 0.8f && c.g < 0.45f && c.b < 0.45f); };
   EXPECT_GT(pic.Count(600, 320, 680, 400, ring), 40) << "the crosshair ring, idle or locked";

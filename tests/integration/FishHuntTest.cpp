@@ -113,6 +113,7 @@ TEST(FishScenario, RingFishAreKilledAndPocketedAndAHitPikeBites) {
     }
   }
   PlayerPrefs::Save();
+  PlayerPrefs::Flush();
 
   EXPECT_GE(ringAtStart, 43u) << "three rings of the first lake";
   EXPECT_TRUE(pikeHit) << "the hit pike fights back";

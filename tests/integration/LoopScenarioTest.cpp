@@ -115,6 +115,7 @@ TEST(LoopScenario, DiveDrownSellBuyUpgradeAndDiveAgain) {
     }
   }
   PlayerPrefs::Save();
+  PlayerPrefs::Flush();
   ASSERT_NE(fish, nullptr) << "the diver never got into the water";
   EXPECT_TRUE(splashSeen);
   EXPECT_TRUE(shopSeen);
@@ -138,7 +139,7 @@ TEST(LoopScenario, DiveDrownSellBuyUpgradeAndDiveAgain) {
   EXPECT_EQ(saved["Gold"], profile.Gold());
   // The saved rows of the owned items: the aqualung, worn.
   const auto rows = EquipPassStruct::Parse(saved["PlayersData"].get<std::string>());
-  ASSERT_TRUE(rows.has_value());
+  ASSERT_TRUE(rows.ok()) << rows.error();
   bool savedWorn = false;
   for (const EquipmentPassSer& row : rows->objects)
     savedWorn |= row.equipmentType == static_cast<int>(recommended) && row.eqSer.state == EquipmentState::PutOn;
