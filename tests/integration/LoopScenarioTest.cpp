@@ -92,6 +92,8 @@ TEST(LoopScenario, DiveDrownSellBuyUpgradeAndDiveAgain) {
       InputScript::Load(std::filesystem::path(LD_SOURCE_DIR) / "tests/scenarios/loop_dive_sell_buy_upgrade.txt"));
   GameManager* gm = GameManager::Instance();
   ASSERT_NE(gm, nullptr);
+  // The lake's own fish stay away: the scripted clicks follow one placed catch.
+  gm->systems.spawnerStart = {};
   LoopFish* fish = nullptr;
   int startGold = -1, price = 0, dives = 0;
   bool splashSeen = false, shopSeen = false;
