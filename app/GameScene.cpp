@@ -6,6 +6,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/scene/CatalogueScene.h"
+#include "game/diver/scene/DiverScene.h"
 #include "game/shell/ads/AdPlaceholder.h"
 #include "game/shell/ads/AdsManager.h"
 #include "game/shell/analytics/AppmetrikaProvider.h"
@@ -24,6 +25,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/world/scene/WorldScene.h"
 
 namespace GameScene {
 
@@ -84,6 +86,9 @@ void Build(const GameSceneOptions& options) {
   services.showShop = [gm] {
     if (gm->UiView) gm->UiView->ShowView(EquipViewTypes::Shop);
   };
+
+  BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
+  WorldScene::Build(gm);
 }
 
 }  // namespace GameScene
