@@ -26,6 +26,7 @@
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
 #include "game/world/scene/WorldScene.h"
+#include "game/screens/scene/MenusScene.h"
 
 namespace GameScene {
 
@@ -89,6 +90,7 @@ void Build(const GameSceneOptions& options) {
 
   BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
   WorldScene::Build(gm);
+  MenusScene::Build(gm);
 }
 
 }  // namespace GameScene
