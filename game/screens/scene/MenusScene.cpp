@@ -282,12 +282,11 @@ std::vector<Offer> Offers() {
   };
 }
 
-GameObject* Banner(Transform* parent, const std::string& name, std::vector<Offer> offers, bool equipmentPack) {
+GameObject* Banner(Transform* parent, const std::string& name, bool equipmentPack) {
   UiNode b = UiBuilder::Button(parent, name, "", 30);
   b.Anchor({1, 0.5f}).Pivot({1, 0.5f}).Pos(-40, 40).Size(420, 520).Color(Color(0.98f, 0.55f, 0.15f, 1));
   auto* banner = b.Add<OfferBtn>();
   banner->content = b.gameObject();
-  banner->offerItems = std::move(offers);
   banner->isEquipmentPack = equipmentPack;
   banner->isBigBanner = true;
   Label(b, "Special", "special offer", 34, Color::white).Pos(0, 200).Size(400, 60);
@@ -303,7 +302,6 @@ InAppShop* BuildStore(UIView* views) {
   store->title = f.content.gameObject()->transform()->Find("Title")->gameObject()->GetComponent<Text>();
   Button(f.content, "Close", "close", 36, kClose, [store] { store->Close(); })
       .Anchor({1, 1}).Pivot({1, 1}).Pos(-30, -30).Size(200, 90);
-  store->offerItems = Offers();
 
   UiNode left = UiBuilder::Panel(f.content, "Pages");
   left.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Pos(30, 20).Size(300, 560).Vertical(16, RectOffset{0, 0, 0, 0}, TextAnchor::UpperCenter);
@@ -401,17 +399,22 @@ InAppShop* BuildStore(UIView* views) {
     return row;
   };
 
-  std::vector<Offer> all = store->offerItems;
-  auto pick = [&](std::initializer_list<const char*> keys) {
-    std::vector<Offer> out;
-    for (const char* k : keys)
-      for (const Offer& o : all)
-        if (o.offerKey == k) out.push_back(o);
-    return out;
+  store->offerEquipment = Banner(f.content, "OfferEquipment", true);
+  store->offerGold = Banner(f.content, "OfferGold", false);
+  store->offerGems = Banner(f.content, "OfferGems", false);
+  store->loadOffers = [](InAppShop& shop) {
+    shop.offerItems = Offers();
+    auto pick = [&shop](std::initializer_list<const char*> keys) {
+      std::vector<Offer> out;
+      for (const char* k : keys)
+        for (const Offer& o : shop.offerItems)
+          if (o.offerKey == k) out.push_back(o);
+      return out;
+    };
+    shop.offerEquipment->GetComponent<OfferBtn>()->offerItems = pick({"EquipmentPack0", "EquipmentPack1"});
+    shop.offerGold->GetComponent<OfferBtn>()->offerItems = pick({"OfferGold20k"});
+    shop.offerGems->GetComponent<OfferBtn>()->offerItems = pick({"OfferDiamond1k"});
   };
-  store->offerEquipment = Banner(f.content, "OfferEquipment", pick({"EquipmentPack0", "EquipmentPack1"}), true);
-  store->offerGold = Banner(f.content, "OfferGold", pick({"OfferGold20k"}), false);
-  store->offerGems = Banner(f.content, "OfferGems", pick({"OfferDiamond1k"}), false);
   Bar(f.content);
   return store;
 }

@@ -48,6 +48,7 @@ PopUpInfo Simple(const PassportPtr& record, const std::string& titleKey, const s
 
 void InAppShop::Init(UIView* uiView) {
   _uiView = uiView;
+  if (loadOffers) loadOffers(*this);
   offers = {{EquipmentCategory::Equipment, offerEquipment},
             {EquipmentCategory::Golds, offerGold},
             {EquipmentCategory::Gems, offerGems},

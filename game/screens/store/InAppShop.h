@@ -17,6 +17,9 @@
 class InAppShop : public Component, public iSimpleView {
  public:
   std::vector<Offer> offerItems;
+  /// Fills the offers and the banners' lists from the catalogue; the scene sets it, and the view
+  /// runs it in Init, once the catalogue is loaded.
+  std::function<void(InAppShop&)> loadOffers;
   Ref<GameObject> content, offerGems, offerEquipment, offerGold;
   Ref<Text> title;
   /// Makes a row under the parent.
