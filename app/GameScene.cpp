@@ -25,6 +25,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/screens/scene/ScreensScene.h"
 #include "game/world/scene/WorldScene.h"
 #include "game/screens/scene/MenusScene.h"
 
@@ -90,6 +91,7 @@ void Build(const GameSceneOptions& options) {
 
   BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
   WorldScene::Build(gm);
+  ScreensScene::Build(gm);
   MenusScene::Build(gm);
 }
 
