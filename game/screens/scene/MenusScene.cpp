@@ -23,6 +23,7 @@
 #include "game/screens/menu/ScreenAccess.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/LoaderEquipment.h"
+#include "game/screens/common/UiSkin.h"
 #include "game/screens/effects/CoinsMagnet.h"
 #include "game/screens/effects/UIPulseScale.h"
 #include "game/screens/map/LakesUI.h"
@@ -49,15 +50,15 @@ namespace {
 
 using V = EquipViewTypes;
 
-// The menus' colours: deep lake blue behind, sand and foam for the panels, green for "go".
-const Color kBackdrop{0.03f, 0.13f, 0.24f, 0.96f};
-const Color kPanel{0.07f, 0.25f, 0.42f, 1};
-const Color kRow{0.93f, 0.91f, 0.84f, 1};
-const Color kInk{0.05f, 0.17f, 0.28f, 1};
-const Color kButton{0.0f, 0.41f, 0.74f, 1};
-const Color kGo{0.09f, 0.75f, 0.45f, 1};
-const Color kClose{0.78f, 0.25f, 0.22f, 1};
-const Color kGold{1.0f, 0.8f, 0.2f, 1};
+// The menus in the game's one skin.
+const Color kBackdrop = UiSkin::Colors::panel;
+const Color kPanel = UiSkin::Colors::panelLight;
+const Color kRow = UiSkin::Colors::row;
+const Color kInk = UiSkin::Colors::text;
+const Color kButton = UiSkin::Colors::action;
+const Color kGo = UiSkin::Colors::buy;
+const Color kClose = UiSkin::Colors::warn;
+const Color kGold = UiSkin::Colors::gold;
 
 /// A text that follows the language: filled from its key now and at every language load.
 void Localize(Text* text, const std::string& key) {
@@ -70,18 +71,16 @@ void Localize(Text* text, const std::string& key) {
 
 UiNode Label(Transform* parent, const std::string& name, const std::string& key, int size, Color color,
              TextAnchor align = TextAnchor::MiddleCenter) {
-  UiNode n = UiBuilder::Label(parent, name, "", size, align);
+  UiNode n = key.empty() ? UiSkin::Text(parent, name, std::string(), size, align)
+                         : UiSkin::Text(parent, name, UiSkin::L(key), size, align);
   n.Color(color);
-  if (!key.empty()) Localize(n.text(), key);
   return n;
 }
 
 UiNode Button(Transform* parent, const std::string& name, const std::string& key, int size, Color color,
               std::function<void()> onClick) {
-  UiNode b = UiBuilder::Button(parent, name, " ", size, std::move(onClick));
-  b.Color(color);
-  if (!key.empty()) Localize(b.gameObject()->GetComponentInChildren<Text>(true), key);
-  return b;
+  return key.empty() ? UiSkin::Button(parent, name, std::string(" "), size, color, std::move(onClick))
+                     : UiSkin::Button(parent, name, UiSkin::L(key), size, color, std::move(onClick));
 }
 
 /// A small picture drawn in code: the menus have no art of their own yet.
@@ -251,7 +250,7 @@ LakesUI* BuildLakes(UIView* views) {
     UiNode coin = UiBuilder::Panel(row, "Coin");
     coin.Anchor({1, 0.5f}).Pivot({1, 0.5f}).Pos(-220, 0).Size(48, 48);
     coin.Image("", kGold);
-    coin.image()->SetSprite(Disc("GoldCoin", kGold));
+    coin.image()->SetSprite(UiSkin::Get("Gold"));
     item->price = UiBuilder::Label(row, "Price", "", 36, TextAnchor::MiddleLeft)
                       .Anchor({1, 0.5f}).Pivot({1, 0.5f}).Pos(-20, 0).Size(190, 60).Color(kInk).text();
   }
@@ -306,8 +305,7 @@ InAppShop* BuildStore(UIView* views) {
   UiNode left = UiBuilder::Panel(f.content, "Pages");
   left.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Pos(30, 20).Size(300, 560).Vertical(16, RectOffset{0, 0, 0, 0}, TextAnchor::UpperCenter);
   store->leftBtnContainer = left.rect();
-  for (Color c : {Color(0.6f, 0.75f, 0.9f), kGold, Color(0.35f, 0.9f, 1), Color(0.95f, 0.93f, 0.98f)})
-    store->leftBtnIcons.push_back(Disc("PageIcon", c));
+  for (const char* picture : {"Tab/0", "Gold", "Gem", "Pearl"}) store->leftBtnIcons.push_back(UiSkin::Get(picture));
   store->shopLeftBtnTemplate = [](Transform* parent) {
     BuildScope scope;
     UiNode b = UiBuilder::Button(parent, "Page", " ", 34);
@@ -353,22 +351,22 @@ InAppShop* BuildStore(UIView* views) {
     row->count = UiBuilder::Label(countGo, "Amount", "", 32, TextAnchor::MiddleLeft).Stretch(50, 0, 0, 0).Color(kInk).text();
     UiNode goldPic = UiBuilder::Panel(countGo, "Gold");
     goldPic.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(40, 40).Image("", Color::white);
-    goldPic.image()->SetSprite(Disc("GoldCoin", kGold));
+    goldPic.image()->SetSprite(UiSkin::Get("Gold"));
     row->imgGoldCnt = goldPic.gameObject();
     UiNode gemsPic = UiBuilder::Panel(countGo, "Gems");
     gemsPic.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(40, 40).Image("", Color::white);
-    gemsPic.image()->SetSprite(Disc("Gem", Color(0.35f, 0.9f, 1)));
+    gemsPic.image()->SetSprite(UiSkin::Get("Gem"));
     row->imgGemsCnt = gemsPic.gameObject();
     UiNode priceBox = UiBuilder::Panel(r, "PriceBox");
     priceBox.Anchor({1, 0.5f}).Pivot({1, 0.5f}).Pos(-16, 0).Size(240, 84).Image("", kButton);
     row->price = UiBuilder::Label(priceBox, "Price", "", 38).Stretch(40, 0, 0, 0).Color(Color::white).text();
     UiNode gemIcon = UiBuilder::Panel(priceBox, "GemIcon");
     gemIcon.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Pos(10, 0).Size(40, 40).Image("", Color::white);
-    gemIcon.image()->SetSprite(Disc("Gem", Color(0.35f, 0.9f, 1)));
+    gemIcon.image()->SetSprite(UiSkin::Get("Gem"));
     row->gemPriceIcon = gemIcon.gameObject();
     UiNode goldIcon = UiBuilder::Panel(priceBox, "GoldIcon");
     goldIcon.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Pos(10, 0).Size(40, 40).Image("", Color::white);
-    goldIcon.image()->SetSprite(Disc("GoldCoin", kGold));
+    goldIcon.image()->SetSprite(UiSkin::Get("Gold"));
     row->goldIcon = goldIcon.gameObject();
     UiNode spear = UiBuilder::Panel(r, "SpearInfo");
     spear.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Pos(620, 0).Size(90, 100).Vertical(0);
