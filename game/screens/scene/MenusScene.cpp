@@ -133,7 +133,7 @@ ViewFrame Frame(UIView* views, const std::string& name, const std::string& title
 MainMenu* Bar(Transform* content) {
   // The component stays on while the bar it switches comes and goes.
   UiNode holder = UiBuilder::Panel(content, "MainMenu");
-  holder.Anchor({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, 20).Size(-80, 110);
+  holder.Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 20).Size(1840, 110);
   auto* menu = holder.Add<MainMenu>();
   UiNode bar = UiBuilder::Panel(holder, "Bar");
   bar.Stretch().Image("", kPanel);
@@ -215,7 +215,7 @@ LakesUI* BuildLakes(UIView* views) {
   viewport.Stretch(10, 10, 10, 10).Image("", Color(1, 1, 1, 0.02f));
   viewport.Add<RectMask2D>();
   UiNode rows = UiBuilder::Panel(viewport, "Rows");
-  rows.Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(0, 100);
+  rows.Anchor({0.5f, 1}).Pivot({0.5f, 1}).Pos(0, 0).Size(1280, 100);
   rows.Vertical(12, RectOffset{10, 10, 10, 10}, TextAnchor::UpperCenter)
       .Fit(ContentSizeFitter::FitMode::Unconstrained, ContentSizeFitter::FitMode::PreferredSize);
   scrollRect->SetViewport(viewport.rect());
@@ -232,11 +232,11 @@ LakesUI* BuildLakes(UIView* views) {
     auto* item = row.Add<LakesItemUI>();
     item->btn = row.button();
     UiNode avail = UiBuilder::Panel(row, "availiable");
-    avail.Anchor({0, 0}, {0, 1}).Pivot({0, 0.5f}).Size(18, 0).Image("", kGo);
+    avail.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(18, 110).Image("", kGo);
     UiNode locked = UiBuilder::Panel(row, "locked");
     locked.Stretch().Image("", Color(0.1f, 0.12f, 0.16f, 0.55f)).RaycastTarget(false);
     UiNode done = UiBuilder::Panel(row, "done");
-    done.Anchor({0, 0}, {0, 1}).Pivot({0, 0.5f}).Size(18, 0).Image("", kGold);
+    done.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(18, 110).Image("", kGold);
     item->availiable = avail.gameObject();
     item->locked = locked.gameObject();
     item->done = done.gameObject();
@@ -327,7 +327,7 @@ InAppShop* BuildStore(UIView* views) {
   viewport.Stretch(10, 10, 10, 10);
   viewport.Add<RectMask2D>();
   UiNode upper = UiBuilder::Panel(viewport, "Upper");
-  upper.Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 100);
+  upper.Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size(980, 100);
   upper.Vertical(0).Fit(ContentSizeFitter::FitMode::Unconstrained, ContentSizeFitter::FitMode::PreferredSize);
   UiNode rows = UiBuilder::Panel(upper, "Rows");
   rows.Element(980, -1).Vertical(10, RectOffset{10, 10, 10, 10}, TextAnchor::UpperCenter)

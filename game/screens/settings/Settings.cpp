@@ -61,8 +61,9 @@ void Settings::UpdateImg() {
 }
 
 void Settings::UpdateLng() {
+  // The titles' keys are "380", "381" ... in the order of the title objects.
   for (std::size_t i = 0; i < ttl.size(); ++i)
-    if (ttl[i]) ttl[i]->SetText(L("38" + std::to_string(i)));
+    if (ttl[i]) ttl[i]->SetText(L(std::string(kTitleKeyPrefix) + std::to_string(i)));
 }
 
 void Settings::btnSound() {

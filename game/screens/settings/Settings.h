@@ -20,6 +20,8 @@ class Settings : public Component, public iSimpleView {
  public:
   /// The preference that keeps the language chosen here across runs.
   static constexpr const char* kLanguagePref = "Language";
+  /// The titles' keys: this prefix and the title's position.
+  static constexpr const char* kTitleKeyPrefix = "38";
 
   Ref<GameObject> content;
   /// Parent of the flag buttons.

@@ -98,19 +98,19 @@ TEST_F(LuckySpin, EquipmentPrizeGoesIntoTheInventory) {
 }
 
 TEST_F(LuckySpin, TokensTurnTheWheelOneSpinAtATime) {
-  profile().playerInfoSave.SkipAds = 3;
   Open();
   for (int spin = 1; spin <= 3; ++spin) {
+    // Each spin finds two tokens (a won token prize may have added more).
+    profile().playerInfoSave.SkipAds = 2;
     wheel()->StartSpin();
     wheel()->StartSpin();  // a second press during the turn changes nothing
-    EXPECT_EQ(profile().playerInfoSave.SkipAds, 3 - spin);
+    EXPECT_EQ(profile().playerInfoSave.SkipAds, 1) << "spin " << spin;
     EXPECT_EQ(wheel()->rouletCnt, spin);
     te_.Advance(8.2);
     ASSERT_EQ(popup_->opened.size(), static_cast<std::size_t>(spin)) << "one winner per spin";
     PressPopupButton("Claim");
     Open();
   }
-  EXPECT_EQ(profile().playerInfoSave.SkipAds, 0);
 }
 
 TEST_F(LuckySpin, AWheelWithAnEmptySlotDoesNotTurn) {
