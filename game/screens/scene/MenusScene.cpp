@@ -475,7 +475,7 @@ LuckySpinView* BuildSpin(UIView* views) {
     UiNode icon = UiBuilder::Panel(slot, "Icon");
     icon.Pos(0, 20).Size(96, 96).Image("", Color::white);
     item->icon = icon.image();
-    item->count = UiBuilder::Label(slot, "Count", "", 32).Pos(0, -55).Size(120, 40).Color(kInk).text();
+    item->count = UiBuilder::Label(slot, "Count", "", 30).Pos(0, -62).Size(180, 40).Color(kInk).text();
     spin->itemList.push_back(item);
   }
   UiNode pointer = UiBuilder::Panel(f.content, "Pointer");

@@ -16,6 +16,7 @@
 #include "game/catalogue/LoaderEquipment.h"
 #include "game/diver/PlayerController.h"
 #include "game/screens/menu/ScreenAccess.h"
+#include "game/screens/store/OfferBtn.h"
 #include "game/screens/store/PaymentStandIn.h"
 #include "game/screens/store/UserPurchases.h"
 #include "engine/ui/UiResources.h"
@@ -133,8 +134,11 @@ void InAppShop::UpdateOffers() {
     if (banner) banner->SetActive(false);
   if (currentPage < 0 || currentPage >= static_cast<int>(categoriesDict.size())) return;
   const EquipmentCategory page = categoriesDict[currentPage].first;
-  for (auto& [category, banner] : offers)
-    if (category == page && banner) banner->SetActive(true);
+  for (auto& [category, banner] : offers) {
+    if (category != page || !banner) continue;
+    banner->SetActive(true);
+    if (auto* offer = banner->GetComponent<OfferBtn>()) offer->ShowOffer();
+  }
 }
 
 void InAppShop::LoadLeftButtons() {
