@@ -104,7 +104,7 @@ FishInfo* BuildFishInfo(Transform* canvas) {
   view->pic = pic.image();
   view->ttl = UiSkin::Text(f.panel, "Name", "", 48).Anchor({0.15f, 0.3f}, {0.85f, 0.3f}).Size(0, 70).text();
   view->desc = UiSkin::Text(f.panel, "Description", "", 32, TextAnchor::UpperCenter, UiSkin::Colors::textDim)
-                   .Anchor({0.15f, 0.08f}, {0.85f, 0.24f})
+                   .Anchor({0.15f, 0.08f}, {0.85f, 0.24f}).Size(0, 0)
                    .text();
   UiSkin::Button(f.panel, "Left", "<", 60, UiSkin::Colors::action, [self] {
     if (self) self->btnLeft();

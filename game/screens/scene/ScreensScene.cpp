@@ -5,6 +5,10 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/diver/ChangePlayerView.h"
+#include "game/diver/PlayerController.h"
+#include "game/diver/PlayerHealth.h"
+#include "game/diver/Shooting.h"
 #include "game/screens/endings/SplashDeathView.h"
 #include "game/screens/endings/VictoryView.h"
 #include "game/screens/hud/FishInfo.h"
@@ -42,6 +46,41 @@ void DropStandIn(UIView* views, EquipViewTypes type) {
     if (child->gameObject()->name() == name) Destroy(child->gameObject());
 }
 
+/// The diver's calls the dive cycle makes, for as long as the scene assembly leaves them empty:
+/// the loop the screens lead through only turns when a death reaches the cycle.
+void LinkDiverToCycle(GameManager* gm) {
+  WorldServices& w = WorldServices::Current();
+  Ref<PlayerController> pc = gm->playerController;
+  Ref<PlayerHealth> health = gm->playerHealth;
+  Ref<Shooting> gun = gm->Shooting;
+  Ref<ChangePlayerView> view = gm->ChangePlayerView;
+  if (!pc || w.subscribeDiverEvents) return;
+  w.diverTransform = [pc]() -> Transform* { return pc ? pc->transform() : nullptr; };
+  w.resetPosition = [pc] {
+    if (pc) pc->ResetPosition();
+  };
+  w.resetUpTimeWater = [health] {
+    if (health) health->ResetUpTimeWater();
+  };
+  w.setMaxHealth = [health] {
+    if (health) health->SetMaxHealth();
+  };
+  w.stopFollowTarget = [gun] {
+    if (gun) gun->StopFollowTarget();
+  };
+  w.startUnderwaterLoop = [view] {
+    if (view) view->StartUnderwaterLoop();
+  };
+  w.stopUnderwaterLoop = [view] {
+    if (view) view->StopUnderwaterLoop();
+  };
+  w.subscribeDiverEvents = [](SubscriptionSet& subs, const WorldServices::DiverEventHandlers& h) {
+    if (h.playerDeath) subs += PlayerHealth::PlayerDeath.Subscribe(h.playerDeath);
+    if (h.playerKilled) subs += PlayerHealth::PlayerKilled.Subscribe(h.playerKilled);
+    if (h.upperWaterChanged) subs += ChangePlayerView::isUpperWater.Subscribe(h.upperWaterChanged);
+  };
+}
+
 }  // namespace
 
 ScreensSceneObjects Build(GameManager* gm) {
@@ -73,6 +112,7 @@ ScreensSceneObjects Build(GameManager* gm) {
 
   Ref<GamePlayUI> hudRef = hud;
   gm->systems.gamePlayViewFound = [gm, hudRef](GameObject*) { gm->GamePlayUi = hudRef; };
+  LinkDiverToCycle(gm);
   WorldServices& world = WorldServices::Current();
   world.hideGamePlayUI = [hudRef](bool hide) {
     if (hudRef) hudRef->HideGamePlayUI(hide);

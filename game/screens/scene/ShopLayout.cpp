@@ -42,6 +42,7 @@ UiNode Stat(Transform* parent, const char* name, const char* picture, Ref<Text>&
 }
 
 void ShopRow(GameObject& go) {
+  go.AddComponent<RectTransform>();
   UiNode row(&go);
   row.Image("", UiSkin::Colors::row).Element(-1, 150, 1);
   row.image()->SetSprite(UiSkin::Get("Panel"));
@@ -58,8 +59,7 @@ void ShopRow(GameObject& go) {
   UiNode icon = UiBuilder::Panel(frame, "Icon").Stretch(8, 8, 8, 8).Image("", Color::white).RaycastTarget(false);
   icon.image()->SetPreserveAspect(true);
   item->icon = icon.image();
-  UiNode title = UiSkin::Text(row, "Title", "", 34, TextAnchor::UpperLeft).Anchor({0, 1}, {0.55f, 1}).Pivot({0, 1}).Pos(170, -14).Size(-170, 50);
-  (void)title;
+  item->title = UiSkin::Text(row, "Title", "", 34, TextAnchor::UpperLeft).Anchor({0, 1}, {0.55f, 1}).Pivot({0, 1}).Pos(170, -14).Size(-170, 50).text();
   UiNode stats = UiBuilder::Panel(row, "Stats").Anchor({0, 0}, {0.55f, 0}).Pivot({0, 0}).Pos(170, 14).Size(-170, 60).Horizontal(10, {}, TextAnchor::MiddleLeft);
   item->oxygenObj = Stat(stats, "Oxygen", "Param/oxygen", item->oxygenTxt).gameObject();
   item->speedObj = Stat(stats, "Speed", "Param/speed", item->speedTxt).gameObject();
@@ -69,7 +69,7 @@ void ShopRow(GameObject& go) {
   UiNode worn = UiSkin::Panel(row, "Worn", UiSkin::Colors::accent).Anchor({1, 0.5f}).Pivot({1, 0.5f}).Pos(-24, 0).Size(170, 60);
   UiSkin::Text(worn, "Text", "✔", 40, TextAnchor::MiddleCenter, UiSkin::Colors::panel).Stretch();
   item->isPutOn = worn.gameObject();
-  UiNode prices = UiBuilder::Panel(row, "Prices").Anchor({0.55f, 0}, {0.78f, 1}).Vertical(4, {8, 8, 20, 20}, TextAnchor::MiddleLeft);
+  UiNode prices = UiBuilder::Panel(row, "Prices").Anchor({0.55f, 0}, {0.78f, 1}).Size(0, 0).Vertical(4, {8, 8, 20, 20}, TextAnchor::MiddleLeft);
   item->prices = prices.gameObject();
   item->priceGoldObj = Price(prices, "Gold", "Gold", item->priceGold).gameObject();
   item->priceGemsObj = Price(prices, "Gems", "Gem", item->priceGems).gameObject();
@@ -86,6 +86,7 @@ void ShopRow(GameObject& go) {
 }
 
 void ShopTab(GameObject& go) {
+  go.AddComponent<RectTransform>();
   UiNode tab(&go);
   tab.Image("", UiSkin::Colors::panelLight).Element(150, 110);
   tab.image()->SetSprite(UiSkin::Get("Panel"));
@@ -101,9 +102,13 @@ void ShopTab(GameObject& go) {
   btn->image = icon.image();
 }
 
-void ShopSeparator(GameObject& go) { UiNode(&go).Image("", Color(1, 1, 1, 0.25f)).Element(4, 80).RaycastTarget(false); }
+void ShopSeparator(GameObject& go) {
+  go.AddComponent<RectTransform>();
+  UiNode(&go).Image("", Color(1, 1, 1, 0.25f)).Element(4, 80).RaycastTarget(false);
+}
 
 void FishRow(GameObject& go) {
+  go.AddComponent<RectTransform>();
   UiNode row(&go);
   row.Image("", UiSkin::Colors::row).Element(-1, 120, 1);
   row.image()->SetSprite(UiSkin::Get("Panel"));
@@ -125,6 +130,7 @@ void FishRow(GameObject& go) {
 }
 
 void FishCell(GameObject& go) {
+  go.AddComponent<RectTransform>();
   UiNode cell(&go);
   cell.Image("", UiSkin::Colors::panelLight);
   cell.image()->SetSprite(UiSkin::Get("Panel"));
@@ -135,7 +141,7 @@ void FishCell(GameObject& go) {
   pic.image()->SetSprite(UiSkin::Get("Fish"));
   pic.image()->SetPreserveAspect(true);
   item->image = pic.image();
-  item->titleText = UiSkin::Text(cell, "Name", "???", 24).Anchor({0, 0}, {1, 0.3f}).Stretch(6, 4, 6, 0).text();
+  item->titleText = UiSkin::Text(cell, "Name", "???", 24).Anchor({0, 0}, {1, 0.3f}).Pos(0, 2).Size(-12, -4).text();
 }
 
 /// A scrolling list: a clipped viewport and a column of rows that grows with them.
@@ -194,7 +200,7 @@ ShopUI* BuildShop(Transform* canvas) {
   auto* shop = f.root.Add<ShopUI>();
   shop->content = f.content.gameObject();
   Ref<ShopUI> self = shop;
-  Money(UiBuilder::Panel(f.content, "Money").Anchor({1, 1}).Pivot({1, 1}).Pos(-70, -54).Size(820, 86));
+  Money(UiBuilder::Panel(f.content, "Money").Anchor({1, 1}).Pivot({1, 1}).Pos(-16, -13).Size(820, 86));
   UiSkin::Button(f.panel, "Close", "X", 44, UiSkin::Colors::warn, [self] {
     if (self) self->Close();
   }).Anchor({0, 1}).Pos(70, -62).Size(96, 96);
@@ -205,20 +211,20 @@ ShopUI* BuildShop(Transform* canvas) {
   shop->categoriesSeparator = Resources::LoadPrefab(kShopSeparator);
   for (int i = 0; i < 5; ++i) shop->categoriesIcons.push_back(UiSkin::Get("Tab/" + std::to_string(i)));
   Scroll list = ScrollList(f.panel, "List", 12);
-  list.viewport.Anchor({0, 0}, {0.7f, 1}).Stretch(30, 50, 0, 240);
+  list.viewport.Anchor({0, 0}, {0.7f, 1}).Pos(15, -95).Size(-30, -290);
   shop->view = list.rows.rect();
   shop->shopsItemUi = Resources::LoadPrefab(kShopRow);
   // The side: the diver figure and his six parameters.
-  UiNode side = UiBuilder::Panel(f.panel, "Side").Anchor({0.7f, 0}, {1, 1}).Stretch(24, 30, 30, 110);
+  UiNode side = UiBuilder::Panel(f.panel, "Side").Anchor({0.7f, 0}, {1, 1}).Pos(-3, -40).Size(-54, -140);
   PersonViewController* person = Figure(side);
-  UiNode(person->gameObject()).Anchor({0, 0.36f}, {1, 1});
+  UiNode(person->gameObject()).Anchor({0, 0.36f}, {1, 1}).Size(0, 0);
   shop->personViewController = person;
   shop->personView = UiNode(person->gameObject()).rect();
-  UiNode params = UiBuilder::Panel(side, "Params").Anchor({0, 0}, {1, 0.34f}).Stretch(0, 0, 0, 10);
-  UiNode names = UiBuilder::Panel(params, "Names").Anchor({0, 0}, {0.62f, 1}).Stretch(16, 0, 0, 0).Vertical(0, {}, TextAnchor::UpperLeft);
+  UiNode params = UiBuilder::Panel(side, "Params").Anchor({0, 0}, {1, 0.34f}).Pos(0, -5).Size(-0, -10);
+  UiNode names = UiBuilder::Panel(params, "Names").Anchor({0, 0}, {0.62f, 1}).Pos(8, 0).Size(-16, -0).Vertical(0, {}, TextAnchor::UpperLeft);
   for (const char* key : {"damage", "shootingLenght", "reloadingTime", "shootingRadius", "oxygen", "speed"})
     UiSkin::Text(names, key, UiSkin::TextKey{key}, 28, TextAnchor::MiddleLeft, UiSkin::Colors::textDim).Element(-1, 37, 1);
-  shop->playersParams = UiSkin::Text(params, "Values", "", 28, TextAnchor::UpperRight).Anchor({0.62f, 0}, {1, 1}).Stretch(0, 0, 16, 0).text();
+  shop->playersParams = UiSkin::Text(params, "Values", "", 28, TextAnchor::UpperRight).Anchor({0.62f, 0}, {1, 1}).Pos(-8, 0).Size(-16, -0).text();
   shop->playersParams->SetResizeTextForBestFit(false);
   UiNode micro = UiSkin::Text(f.panel, "RecommendationMicro", "", 30, TextAnchor::MiddleLeft, UiSkin::Colors::badge)
                      .Anchor({0, 0}, {0.7f, 0}).Pivot({0, 0}).Pos(30, -4).Size(-30, 40);
@@ -229,8 +235,8 @@ ShopUI* BuildShop(Transform* canvas) {
   shop->quickShopRoot = quick.gameObject();
   shop->quickShopTitleText = UiSkin::Text(quick, "Title", "", 46).Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 70).text();
   shop->quickShopBodyText = UiSkin::Text(quick, "Body", "", 34, TextAnchor::MiddleCenter, UiSkin::Colors::textDim)
-                                .Anchor({0.1f, 0.62f}, {0.9f, 0.82f}).text();
-  UiNode card = UiBuilder::Panel(quick, "Card").Anchor({0.15f, 0.36f}, {0.85f, 0.58f}).Vertical(0, {}, TextAnchor::MiddleCenter);
+                                .Anchor({0.1f, 0.62f}, {0.9f, 0.82f}).Size(0, 0).text();
+  UiNode card = UiBuilder::Panel(quick, "Card").Anchor({0.15f, 0.36f}, {0.85f, 0.58f}).Size(0, 0).Vertical(0, {}, TextAnchor::MiddleCenter);
   shop->quickShopCardParent = card.rect();
   shop->quickShopBuyAndContinueButton =
       UiSkin::Button(quick, "BuyAndContinue", UiSkin::L("buy and continue"), 40, UiSkin::Colors::buy).Anchor({0.36f, 0.16f}).Size(480, 110).button();
@@ -244,7 +250,7 @@ UpgradeView* BuildUpgrade(Transform* canvas) {
   auto* view = f.root.Add<UpgradeView>();
   view->content = f.content.gameObject();
   Ref<UpgradeView> self = view;
-  Money(UiBuilder::Panel(f.content, "Money").Anchor({1, 1}).Pivot({1, 1}).Pos(-70, -54).Size(820, 86));
+  Money(UiBuilder::Panel(f.content, "Money").Anchor({1, 1}).Pivot({1, 1}).Pos(-16, -13).Size(820, 86));
   UiSkin::Button(f.panel, "Close", "X", 44, UiSkin::Colors::warn, [self] {
     if (self) self->Close();
   }).Anchor({0, 1}).Pos(70, -62).Size(96, 96);
@@ -252,10 +258,10 @@ UpgradeView* BuildUpgrade(Transform* canvas) {
     if (self) self->ChooseNextStep();
   }).Anchor({1, 0}).Pivot({1, 0}).Pos(-30, 30).Size(300, 100);
   PersonViewController* person = Figure(f.panel);
-  UiNode(person->gameObject()).Anchor({0, 0}, {0.3f, 1}).Stretch(30, 30, 0, 120);
+  UiNode(person->gameObject()).Anchor({0, 0}, {0.3f, 1}).Pos(15, -45).Size(-30, -150);
   view->personViewController = person;
   view->personView = UiNode(person->gameObject()).rect();
-  UiNode list = UiBuilder::Panel(f.panel, "Rows").Anchor({0.3f, 0}, {1, 1}).Stretch(24, 150, 30, 120).Vertical(12, {}, TextAnchor::UpperCenter);
+  UiNode list = UiBuilder::Panel(f.panel, "Rows").Anchor({0.3f, 0}, {1, 1}).Pos(-3, 15).Size(-54, -270).Vertical(12, {}, TextAnchor::UpperCenter);
   const struct {
     EquipmentParams param;
     const char* picture;
@@ -267,18 +273,18 @@ UpgradeView* BuildUpgrade(Transform* canvas) {
     auto* item = row.Add<UpgradeItemUI>();
     item->parameter = r.param;
     UiSkin::Icon(row, "Icon", r.picture, 80, UiSkin::Colors::accent).Anchor({0, 0.5f}).Pos(60, 0);
-    item->title = UiSkin::Text(row, "Title", "", 34, TextAnchor::MiddleLeft).Anchor({0, 0}, {0.3f, 1}).Stretch(120, 0, 0, 0).text();
-    UiNode block = UiBuilder::Panel(row, "Values").Anchor({0.3f, 0}, {0.72f, 1});
+    item->title = UiSkin::Text(row, "Title", "", 34, TextAnchor::MiddleLeft).Anchor({0, 0}, {0.3f, 1}).Pos(60, 0).Size(-120, -0).text();
+    UiNode block = UiBuilder::Panel(row, "Values").Anchor({0.3f, 0}, {0.72f, 1}).Size(0, 0);
     item->paramBlock = block.gameObject();
-    item->startVal = UiSkin::Text(block, "Now", "", 36).Anchor({0, 0}, {0.3f, 1}).text();
-    UiSkin::Text(block, "To", "→", 36, TextAnchor::MiddleCenter, UiSkin::Colors::accent).Anchor({0.3f, 0}, {0.4f, 1});
-    item->nextVal = UiSkin::Text(block, "Next", "", 36, TextAnchor::MiddleCenter, UiSkin::Colors::buy).Anchor({0.4f, 0}, {0.7f, 1}).text();
-    UiNode prices = UiBuilder::Panel(block, "Prices").Anchor({0.7f, 0}, {1, 1}).Vertical(2, {0, 0, 14, 14}, TextAnchor::MiddleLeft);
+    item->startVal = UiSkin::Text(block, "Now", "", 36).Anchor({0, 0}, {0.3f, 1}).Size(0, 0).text();
+    UiSkin::Text(block, "To", "→", 36, TextAnchor::MiddleCenter, UiSkin::Colors::accent).Anchor({0.3f, 0}, {0.4f, 1}).Size(0, 0);
+    item->nextVal = UiSkin::Text(block, "Next", "", 36, TextAnchor::MiddleCenter, UiSkin::Colors::buy).Anchor({0.4f, 0}, {0.7f, 1}).Size(0, 0).text();
+    UiNode prices = UiBuilder::Panel(block, "Prices").Anchor({0.7f, 0}, {1, 1}).Size(0, 0).Vertical(2, {0, 0, 14, 14}, TextAnchor::MiddleLeft);
     Price(prices, "Gold", "Gold", item->priceGold);
     UiNode pearls = Price(prices, "Pearls", "Pearl", item->pricePearl);
     item->pearlBlock = pearls.gameObject();
     pearls.gameObject()->SetActive(false);
-    UiNode max = UiSkin::Text(row, "Max", UiSkin::L("UPGRADE_MAX"), 40, TextAnchor::MiddleCenter, UiSkin::Colors::gold).Anchor({0.3f, 0}, {1, 1});
+    UiNode max = UiSkin::Text(row, "Max", UiSkin::L("UPGRADE_MAX"), 40, TextAnchor::MiddleCenter, UiSkin::Colors::gold).Anchor({0.3f, 0}, {1, 1}).Size(0, 0);
     item->maxTxt = max.gameObject();
     max.gameObject()->SetActive(false);
     Ref<UpgradeItemUI> rowRef = item;
@@ -295,18 +301,18 @@ FishingPondUI* BuildFishingPond(Transform* canvas) {
   auto* pond = f.root.Add<FishingPondUI>();
   pond->content = f.content.gameObject();
   Ref<FishingPondUI> self = pond;
-  UiNode money = UiBuilder::Panel(f.content, "Money").Anchor({1, 1}).Pivot({1, 1}).Pos(-70, -54).Size(820, 86);
+  UiNode money = UiBuilder::Panel(f.content, "Money").Anchor({1, 1}).Pivot({1, 1}).Pos(-16, -13).Size(820, 86);
   Money(money);
   pond->goldUI = money.rect();
   UiSkin::Button(f.panel, "Close", "X", 44, UiSkin::Colors::warn, [self] {
     if (self) self->Close();
   }).Anchor({0, 1}).Pos(70, -62).Size(96, 96);
   Scroll rows = ScrollList(f.panel, "Catch", 10);
-  rows.viewport.Anchor({0, 0}, {0.62f, 1}).Stretch(30, 170, 0, 120);
+  rows.viewport.Anchor({0, 0}, {0.62f, 1}).Pos(15, 25).Size(-30, -290);
   pond->view = rows.rows.rect();
   pond->_fishItemPrefUi = Resources::LoadPrefab(kFishRow);
   UiNode empty = UiSkin::Text(f.panel, "Empty", UiSkin::L("SELL_NO_CATCH"), 44, TextAnchor::MiddleCenter, UiSkin::Colors::textDim)
-                     .Anchor({0, 0.3f}, {0.62f, 0.8f});
+                     .Anchor({0, 0.3f}, {0.62f, 0.8f}).Size(0, 0);
   pond->emptyTtl = empty.gameObject();
   UiNode sell = UiSkin::Button(f.panel, "SellAll", UiSkin::L("sell all"), 40, UiSkin::Colors::buy, [self] {
     if (self) self->SellAllFish();
@@ -322,7 +328,7 @@ FishingPondUI* BuildFishingPond(Transform* canvas) {
   pond->btnNext = next.gameObject();
   pond->blueButton = UiSkin::Get("Button");
   // The lake's collection beside the catch.
-  UiNode side = UiSkin::Panel(f.panel, "Collection", UiSkin::Colors::panelLight).Anchor({0.62f, 0}, {1, 1}).Stretch(24, 36, 30, 120);
+  UiNode side = UiSkin::Panel(f.panel, "Collection", UiSkin::Colors::panelLight).Anchor({0.62f, 0}, {1, 1}).Pos(-3, -42).Size(-54, -156);
   UiSkin::Text(side, "Title", UiSkin::L("fish collection"), 36).Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -10).Size(-20, 56);
   UiNode grid = UiBuilder::Panel(side, "Cells").Stretch(16, 16, 16, 80);
   auto* layout = grid.Add<GridLayoutGroup>();

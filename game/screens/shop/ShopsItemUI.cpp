@@ -39,34 +39,43 @@ PlayerController* Diver() {
 
 /// Worn states without a diver in the scene (the shop on its own): the same rules the diver's
 /// put-on follows, one worn piece per kind.
+/// What the player wears is part of his saved items: every piece of the kind whose worn state a
+/// click changed is announced, so the owned items are saved with it.
+void AnnounceKind(EquipmentCategory category) {
+  for (const PassportPtr& p : Screens::PlayerItems())
+    if (p && p->equipmentCategory == category) EquipmentControllerExtensions::onEquipmentChange.Invoke(p);
+}
 void PutOn(const PassportPtr& item) {
   if (!item) return;
   if (PlayerController* pc = Diver()) {
     pc->PutOnPersonEquipment(item);
-    return;
+  } else {
+    for (const PassportPtr& other : Screens::PlayerItems())
+      if (other && other != item && other->equipmentCategory == item->equipmentCategory) other->eqSer.state = EquipmentState::PutOff;
+    item->eqSer.state = EquipmentState::PutOn;
+    ShopsItemUI::ReloadParams.Invoke();
   }
-  for (const PassportPtr& other : Screens::PlayerItems())
-    if (other && other != item && other->equipmentCategory == item->equipmentCategory) other->eqSer.state = EquipmentState::PutOff;
-  item->eqSer.state = EquipmentState::PutOn;
-  ShopsItemUI::ReloadParams.Invoke();
+  AnnounceKind(item->equipmentCategory);
 }
 void PutOff(const PassportPtr& item) {
   if (!item) return;
   if (PlayerController* pc = Diver()) {
     pc->PutOffPersonEquipment(item);
-    return;
+  } else {
+    item->eqSer.state = EquipmentState::PutOff;
+    ShopsItemUI::ReloadParams.Invoke();
   }
-  item->eqSer.state = EquipmentState::PutOff;
-  ShopsItemUI::ReloadParams.Invoke();
+  AnnounceKind(item->equipmentCategory);
 }
 void PutOffSpeargun() {
   if (PlayerController* pc = Diver()) {
     pc->PutOffSpeargun();
-    return;
+  } else {
+    for (const PassportPtr& other : Screens::PlayerItems())
+      if (other && other->equipmentCategory == EquipmentCategory::Spearguns && other->eqSer.state == EquipmentState::PutOn)
+        other->eqSer.state = EquipmentState::PutOff;
   }
-  for (const PassportPtr& other : Screens::PlayerItems())
-    if (other && other->equipmentCategory == EquipmentCategory::Spearguns && other->eqSer.state == EquipmentState::PutOn)
-      other->eqSer.state = EquipmentState::PutOff;
+  AnnounceKind(EquipmentCategory::Spearguns);
 }
 
 PassportPtr FirstOwned(EquipmentType type) {
@@ -116,6 +125,7 @@ void ShopsItemUI::Init(const PassportPtr& pass, ShopUI* shopView, bool needToBuy
   playerPass = _playerPass;
   if (!pass) return;
   if (icon) icon->SetSprite(Resources::LoadSprite(pass->iconPath));
+  SetText(title, pass->GetTitle());
   SetShown(prices, needToBuy);
   SetShown(buy, needToBuy);
   SetShown(isPutOn, _isPutOn);

@@ -45,6 +45,8 @@ class ShopsItemUI : public Component {
   Ref<GameObject> recommendedBadge;
   Ref<Text> recommendedBadgeText;
   Ref<Slider> slider;
+  /// The record's name.
+  Ref<Text> title;
   /// The row's own button.
   Ref<Button> rowButton;
 
