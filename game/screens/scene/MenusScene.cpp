@@ -609,6 +609,19 @@ void BuildOverlay(UIView* views, V type) {
   content.Active(false);
 }
 
+/// The free-gold banner that slides in from the left edge over the dive, under the full-screen
+/// views. It must be there before the profile arrives: it starts on that news.
+void BuildRewardedBanner() {
+  UiNode canvas = UiBuilder::Canvas("RewardedBannerCanvas", -1, 0.5f);
+  UiNode banner = Button(canvas, "RewardedBanner", "", 40, kGo, nullptr);
+  banner.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Pos(40, 120).Size(360, 130);
+  auto* b = banner.Add<RewardedBanner>();
+  b->rectTransform = banner.rect();
+  b->btnRewarded = banner.gameObject();
+  b->moneyCount = banner.gameObject()->GetComponentInChildren<Text>(true);
+  Label(banner, "Caption", "watch ad", 24, Color::white).Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 6).Size(340, 34);
+}
+
 CoinsMagnet* BuildCoins(UIView* views) {
   Resources::RegisterPrefab("Effects/Coins", [](GameObject& root) {
     auto* ps = root.AddComponent<ParticleSystem>();
@@ -667,6 +680,7 @@ MenusSceneObjects Build(GameManager* gm) {
   out.lakes = BuildLakes(views);
   out.menu = BuildMenu(views);
   out.coins = BuildCoins(views);
+  BuildRewardedBanner();
   // The default flight of the coin effect: from the free-gold button to the level badge.
   Transform* menuContent = out.menu->content->transform();
   out.coins->startUI = dynamic_cast<RectTransform*>(menuContent->Find("Buttons/RewardedMenu"));

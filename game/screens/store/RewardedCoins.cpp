@@ -8,6 +8,7 @@
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Button.h"
 #include "game/screens/menu/ScreenAccess.h"
+#include "game/screens/shop/FishingPondUI.h"
 #include "game/shell/ads/AdsManager.h"
 
 using namespace Screens;
@@ -40,7 +41,7 @@ void BindPress(GameObject* go, std::function<void()> onPress) {
 void RewardedMenu::Prepare() {
   const float now = Time::time();
   if (content) content->SetActive(PlayerInfo::RewardedDelay < now);
-  rewardedCnt = RewardedGoldRoll(maxFishSum ? maxFishSum() : 200.f);
+  rewardedCnt = RewardedGoldRoll(FishingPondUI::GetMaxFishSum());
   BindPress(content.get(), [this] { RewardedGoldPressed([this] { AddCoins(); }); });
   if (moneyCount) moneyCount->SetText("+" + std::to_string(rewardedCnt));
 }
@@ -59,7 +60,7 @@ void RewardedMenu::AddCoins() {
 }
 
 void RewardedBanner::OnEnable() {
-  subs_ += SellFishSum.Subscribe([this](float s) { OnSellFishSum(s); });
+  subs_ += FishingPondUI::SellFishSum.Subscribe([this](float s) { OnSellFishSum(s); });
   subs_ += PlatformSDKs::OnDataRecieved.Subscribe([this] { DataRecieved(); });
 }
 

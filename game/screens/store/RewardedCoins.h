@@ -26,8 +26,6 @@ class RewardedMenu : public Component {
   /// Seconds after a reward during which a further one is ignored.
   float culldown = 1;
   float timer = 0;
-  /// The catch value of the last selling view (200 while none has been set up).
-  std::function<float()> maxFishSum = [] { return 200.f; };
 
   void Prepare();
   void AddCoins();
@@ -53,9 +51,6 @@ class RewardedBanner : public Component {
   int rewardedCnt = 0;
   float maxSumm = 0;
   bool isInit = false;
-
-  /// The catch-selling view's announcement of a sale; wired by the scene while that view exists.
-  static inline Event<float> SellFishSum;
 
   void DataRecieved() { isInit = true; }
   void OnSellFishSum(float sum) { maxSumm = sum; }
