@@ -25,6 +25,8 @@
 #include "game/catalogue/LoaderEquipment.h"
 #include "game/screens/common/UiSkin.h"
 #include "game/screens/effects/CoinsMagnet.h"
+#include "game/screens/effects/TextAnimation.h"
+#include "engine/ui/TextMesh.h"
 #include "game/screens/effects/UIPulseScale.h"
 #include "game/screens/map/LakesUI.h"
 #include "game/screens/menu/MainMenu.h"
@@ -662,7 +664,31 @@ CoinsMagnet* BuildCoins(UIView* views) {
   return magnet;
 }
 
+void RegisterKillTexts() {
+  for (auto [path, colour] : {std::pair{"Effects/FishExpUI", Color(1, 0.92f, 0.35f)},
+                              std::pair{"Effects/FishPearlUI", Color(0.92f, 0.9f, 1)}}) {
+    const Color c = colour;
+    Resources::RegisterPrefab(path, [c](GameObject& root) {
+      auto* mesh = root.AddComponent<TextMesh>();
+      mesh->color = c;
+      mesh->fontSize = 64;
+      mesh->characterSize = 0.6f;
+      mesh->anchor = TextAnchor::MiddleCenter;
+      mesh->alignment = TextMesh::Alignment::Center;
+      root.AddComponent<TextAnimation>()->textMesh = mesh;
+    });
+  }
+}
+
 }  // namespace
+
+void ShowKillText(Vector3 position, const std::string& text, bool pearl) {
+  const Prefab* prefab = Resources::LoadPrefab(pearl ? "Effects/FishPearlUI" : "Effects/FishExpUI");
+  if (!prefab) return;
+  GameObject* go = Instantiate(prefab, position, Quaternion::identity);
+  go->SetName(pearl ? "FishPearlUI" : "FishExpUI");
+  if (auto* anim = go->GetComponent<TextAnimation>(); anim && anim->textMesh) anim->textMesh->text = text;
+}
 
 MenusSceneObjects Build(GameManager* gm) {
   MenusSceneObjects out;
@@ -681,6 +707,7 @@ MenusSceneObjects Build(GameManager* gm) {
   out.menu = BuildMenu(views);
   out.coins = BuildCoins(views);
   BuildRewardedBanner();
+  RegisterKillTexts();
   // The default flight of the coin effect: from the free-gold button to the level badge.
   Transform* menuContent = out.menu->content->transform();
   out.coins->startUI = dynamic_cast<RectTransform*>(menuContent->Find("Buttons/RewardedMenu"));

@@ -22,7 +22,15 @@ struct MenusSceneObjects {
   PaymentStandIn* payment = nullptr;
 };
 
+#include <string>
+
+#include "engine/core/Math.h"
+
 namespace MenusScene {
+/// The floating kill reward over a fish ("+17 exp", or "1" for a pearl) at a world point; the
+/// diver's kill reward calls it.
+void ShowKillText(Vector3 position, const std::string& text, bool pearl);
+
 /// Builds the menus under the view registry (ahead of any stand-in views of the same types) and
 /// wires them to the game manager; call inside the scene's build scope.
 MenusSceneObjects Build(GameManager* gm);

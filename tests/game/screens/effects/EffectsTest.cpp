@@ -88,6 +88,30 @@ TEST_F(Effects, FloatingRewardKeepsItsPlaceRisesAndIsGone) {
   EXPECT_FALSE(alive) << "gone once faded";
 }
 
+TEST_F(Effects, KillRewardFloatsTheExperienceOrThePearlOverTheFish) {
+  struct Case {
+    const char* words;
+    bool pearl;
+  };
+  for (const Case& k : {Case{"+17 exp", false}, Case{"1", true}}) {
+    MenusScene::ShowKillText(Vector3(3, 30, 4), k.words, k.pearl);
+    te_.Step(1);
+  }
+  int texts = 0;
+  std::vector<std::string> words;
+  for (GameObject* go : {GameObject::Find("FishExpUI"), GameObject::Find("FishPearlUI")})
+    if (go) {
+      ++texts;
+      words.push_back(go->GetComponent<TextMesh>()->text);
+      EXPECT_NEAR(go->transform()->position().x, 3, 0.01f);
+    }
+  EXPECT_EQ(texts, 2);
+  EXPECT_EQ(words, (std::vector<std::string>{"+17 exp", "1"}));
+  te_.Advance(4);
+  EXPECT_EQ(GameObject::Find("FishExpUI"), nullptr);
+  EXPECT_EQ(GameObject::Find("FishPearlUI"), nullptr);
+}
+
 TEST_F(Effects, CoinCopiesLastUntilTheSellingOrUpgradeViewCloses) {
   CoinsMagnet* coins = menus_.coins;
   ASSERT_TRUE(coins);
