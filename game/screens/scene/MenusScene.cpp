@@ -37,6 +37,7 @@
 #include "game/screens/spin/LuckySpinView.h"
 #include "game/screens/store/InAppShop.h"
 #include "game/screens/store/OfferBtn.h"
+#include "game/screens/store/OfferUI.h"
 #include "game/screens/store/OfferView.h"
 #include "game/screens/store/PaymentStandIn.h"
 #include "game/screens/store/RewardedCoins.h"
@@ -419,6 +420,21 @@ InAppShop* BuildStore(UIView* views) {
   return store;
 }
 
+void BuildOfferPanel(UIView* views) {
+  UiNode root = UiBuilder::Panel(views->transform(), "OfferPanelView");
+  root.Stretch();
+  root.gameObject()->transform()->SetAsFirstSibling();
+  auto* panel = root.Add<OfferUI>();
+  UiNode content = UiSkin::Panel(root, "Content", kPanel);
+  content.Anchor({0.5f, 0.5f}).Size(900, 420);
+  Label(content, "Title", "Offer", 52, Color::white).Pos(0, 120).Size(860, 80);
+  panel->timer = Label(content, "Timer", "", 72, kGold).Pos(0, 0).Size(600, 100).text();
+  Button(content, "Close", "close", 36, kClose, [panel] { panel->SubscribeBtn(); }).Pos(0, -140).Size(260, 90);
+  panel->content = content.gameObject();
+  panel->rectTransform = content.rect();
+  content.Active(false);
+}
+
 void BuildOfferView(UIView* views) {
   ViewFrame f = Frame(views, "OfferViewView", "", nullptr);
   auto* view = f.root->AddComponent<OfferView>();
@@ -702,6 +718,7 @@ MenusSceneObjects Build(GameManager* gm) {
   out.settings = BuildSettings(views, gm);
   out.spin = BuildSpin(views);
   BuildOfferView(views);
+  BuildOfferPanel(views);
   out.store = BuildStore(views);
   out.lakes = BuildLakes(views);
   out.menu = BuildMenu(views);

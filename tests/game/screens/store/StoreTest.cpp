@@ -8,6 +8,7 @@
 #include "game/screens/menu/ScreenAccess.h"
 #include "game/screens/store/InAppShop.h"
 #include "game/screens/store/OfferBtn.h"
+#include "game/screens/store/OfferUI.h"
 #include "game/screens/store/PaymentStandIn.h"
 #include "game/screens/store/UserPurchases.h"
 
@@ -245,6 +246,36 @@ TEST(StoreRow, DamageIsWrittenInFullBelowAThousand) {
   };
   for (const Case& c : {Case{0, "0"}, Case{998.5f, "998"}, Case{999.5f, "1k"}, Case{2500, "2k"}, Case{12.5f, "12"}})
     EXPECT_EQ(InAppItemUI::DamageText(c.damage), c.text) << c.damage;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OfferPanel, CountdownShowsMinutesAndSecondsOnly) {
+  struct Case {
+    double left;
+    const char* text;
+  };
+  for (const Case& c : {Case{900, "15:00"}, Case{61.5, "01:01"}, Case{3725, "02:05"}, Case{-75, "01:15"}, Case{0, "00:00"}})
+    EXPECT_EQ(OfferUI::Countdown(c.left), c.text) << c.left;
+}
+
+TEST_F(Store, OfferPanelShowsThreeTimesAtMostTwoMinutesApart) {
+  auto* panel = dynamic_cast<OfferUI*>(views_->GetView(EquipViewTypes::Offer));
+  ASSERT_TRUE(panel);
+  int shown = 0;
+  for (int minute = 0; minute < 12; ++minute) {
+    if (panel->CanShow()) {
+      views_->ShowView(EquipViewTypes::Offer);
+      ++shown;
+      te_.Advance(1);
+      EXPECT_EQ(panel->timer->text().size(), 5u);
+      views_->HideView(EquipViewTypes::Offer);
+    }
+    te_.Advance(60);
+  }
+  EXPECT_EQ(shown, 3);
 }
 
 }  // namespace
