@@ -547,7 +547,7 @@ Settings* BuildSettings(UIView* views, GameManager* gm) {
   grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
   grid->SetConstraintCount(10);
   settings->languagePanel = flags.rect();
-  struct FlagSpec {
+  struct FlagLook {
     SystemLanguage lang;
     const char* code;
     std::array<Color, 3> stripes;
@@ -555,7 +555,7 @@ Settings* BuildSettings(UIView* views, GameManager* gm) {
   };
   const Color red(0.8f, 0.1f, 0.15f), white(1, 1, 1), blue(0.0f, 0.25f, 0.6f), green(0.0f, 0.55f, 0.3f),
       yellow(1, 0.8f, 0.0f), black(0.05f, 0.05f, 0.05f), orange(1, 0.55f, 0.1f);
-  const std::vector<FlagSpec> specs{
+  const std::vector<FlagLook> looks{
       {SystemLanguage::English, "en", {blue, white, red}, false},   {SystemLanguage::German, "de", {black, red, yellow}, false},
       {SystemLanguage::French, "fr", {blue, white, red}, true},     {SystemLanguage::Spanish, "es", {red, yellow, red}, false},
       {SystemLanguage::Italian, "it", {green, white, red}, true},   {SystemLanguage::Portuguese, "pt", {green, red, red}, true},
@@ -567,7 +567,7 @@ Settings* BuildSettings(UIView* views, GameManager* gm) {
       {SystemLanguage::Arabic, "ar", {green, white, black}, false}, {SystemLanguage::Hindi, "hi", {orange, white, green}, false},
       {SystemLanguage::Indonesian, "in", {red, white, white}, false}, {SystemLanguage::Thai, "th", {red, blue, red}, false},
   };
-  for (const FlagSpec& s : specs) {
+  for (const FlagLook& s : looks) {
     settings->languageSprites.push_back(Flag(std::string("Flag_") + s.code, s.stripes, s.vertical));
     settings->languageTitles.push_back(s.lang);
   }
