@@ -16,7 +16,9 @@
 #include "app/WindowRunner.h"
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/screens/effects/CoinsMagnet.h"
+#include "game/screens/hud/MoneyUI.h"
 #include "game/screens/menu/MenuUI.h"
 #include "game/screens/spin/LuckySpinView.h"
 #include "game/screens/store/InAppShop.h"
@@ -118,15 +120,20 @@ TEST_F(MenusPicture, WheelTurningAndItsPrize) {
 }
 
 TEST_F(MenusPicture, CoinFlightInProgress) {
-  views_->ShowView(EquipViewTypes::Menu);
-  auto* menu = dynamic_cast<MenuUI*>(views_->GetView(EquipViewTypes::Menu));
+  // Coins fly over the dive from the middle of the screen to the gold counter.
   CoinsMagnet* coins = views_->_coinsMagnet;
-  ASSERT_TRUE(coins && menu);
+  auto* money = views_->GetView(EquipViewTypes::GamePlay)->GetViewObject()->GetComponentInChildren<MoneyUI>();
+  ASSERT_TRUE(coins && money && money->moneyCount);
+  UiNode from = UiBuilder::Panel(views_->transform(), "FlightStart");
+  from.Size(10, 10);
   te_.Step(2);
-  coins->CoinsEffectUI(coins->startUI.get(), coins->endUI.get());
-  te_.Advance(0.4);
-  Shoot("coin-flight");
+  coins->coinsTemplate = Resources::LoadPrefab("Effects/Coins");
+  coins->CoinsEffectUI(from.rect(), dynamic_cast<RectTransform*>(money->moneyCount->transform()));
+  te_.Advance(0.5);
+  Picture pic(Shoot("coin-flight"));
+  ASSERT_TRUE(pic.px);
   EXPECT_EQ(coins->coinsParticlesList.size(), 1u);
+  EXPECT_GT(pic.Near(380, 120, 1000, 640, Color(0.95f, 0.8f, 0.3f), 0.12f), 30) << "coins on their way, between the middle and the counter";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/tween/Tweens.h"
 #include "game/shell/views/UIView.h"
 
@@ -23,16 +25,25 @@ void CoinsMagnet::Start() {
     Debug::LogError("Camera, UI Elements, ParticleSystem, or ForceField is not assigned!");
 }
 
+Vector2 CoinsMagnet::ScreenPointOf(RectTransform* uiElement) {
+  // An element of an overlay canvas already sits in screen pixels; one of a camera's canvas is
+  // seen through that camera.
+  auto* canvas = uiElement->gameObject()->GetComponentInParent<Canvas>();
+  const Camera* uiCamera =
+      canvas && canvas->rootCanvas()->renderMode() != Canvas::RenderMode::ScreenSpaceOverlay ? canvas->rootCanvas()->worldCamera() : nullptr;
+  return RectTransformUtility::WorldToScreenPoint(uiCamera, uiElement->position());
+}
+
 Vector3 CoinsMagnet::GetWorldPositionFromUI(RectTransform* uiElement, float zDepth) const {
   if (!uiElement || !m_Camera) return Vector3::zero;
-  const Vector3 screen = m_Camera->WorldToScreenPoint(uiElement->position());
+  const Vector2 screen = ScreenPointOf(uiElement);
   if (!std::isfinite(screen.x) || !std::isfinite(screen.y)) return Vector3::zero;
   return m_Camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, zDepth));
 }
 
 Vector3 CoinsMagnet::GetWorldPositionFromUIWithVerticalOffset(RectTransform* uiElement, float zDepth) const {
   if (!uiElement || !m_Camera) return Vector3::zero;
-  Vector3 screen = m_Camera->WorldToScreenPoint(uiElement->position());
+  Vector2 screen = ScreenPointOf(uiElement);
   const Rect r = uiElement->rect();
   screen.x -= 0.03f * r.width;
   screen.y -= r.height / 3;

@@ -47,6 +47,7 @@ class CoinsMagnet : public Component {
   bool wantsFrameCalls() const override { return false; }
 
  private:
+  static Vector2 ScreenPointOf(RectTransform* uiElement);
   GameObject* LaunchCopy(Vector3 at);
   void PullTo(Transform* coins, Vector3 target);
   SubscriptionSet subs_;
