@@ -220,6 +220,15 @@ UiNode Button(Transform* parent, std::string name, std::string label, int fontSi
   return node;
 }
 
+UiNode Inset(UiNode node, float left, float bottom, float right, float top) {
+  RectTransform* r = node.rect();
+  const Vector2 size(-(left + right), -(bottom + top));
+  const Vector2 pivot = r->pivot();
+  r->SetSizeDelta(size);
+  r->SetAnchoredPosition(Vector2(left + size.x * pivot.x, bottom + size.y * pivot.y));
+  return node;
+}
+
 UiNode Icon(Transform* parent, std::string name, std::string_view picture, float size, Color color) {
   UiNode node = UiBuilder::Panel(parent, std::move(name)).Size(size, size).Image("", color).RaycastTarget(false);
   node.image()->SetSprite(Get(picture));

@@ -59,6 +59,9 @@ UiNode Button(Transform* parent, std::string name, std::string label, int fontSi
               std::function<void()> onClick = {});
 UiNode Button(Transform* parent, std::string name, TextKey label, int fontSize, Color color,
               std::function<void()> onClick = {});
+/// Insets an element within the part of its parent its anchors span, whatever size the parent
+/// has when it is built.
+UiNode Inset(UiNode node, float left = 0, float bottom = 0, float right = 0, float top = 0);
 /// A picture of the skin at a size.
 UiNode Icon(Transform* parent, std::string name, std::string_view picture, float size, Color color = Colors::text);
 }  // namespace UiSkin

@@ -65,13 +65,13 @@ VictoryView* BuildVictory(Transform* canvas) {
   view->ImageEffect = glow.rect();
   UiNode frame = UiSkin::Panel(f.panel, "Frame", UiSkin::Colors::panel).Anchor({0.5f, 0.5f}).Size(1000, 700);
   view->Frame = frame.rect();
-  UiSkin::Text(frame, "Title", UiSkin::L("Victory"), 72, TextAnchor::MiddleCenter, UiSkin::Colors::gold).Anchor({0.05f, 0.78f}, {0.95f, 0.96f}).Size(0, 0);
-  UiSkin::Text(frame, "Desc", UiSkin::L("VICTORY_DESC"), 34, TextAnchor::MiddleCenter, UiSkin::Colors::textDim).Anchor({0.05f, 0.64f}, {0.95f, 0.78f}).Size(0, 0);
-  UiNode money = UiBuilder::Panel(frame, "FrameMoney").Anchor({0.2f, 0.36f}, {0.8f, 0.62f}).Size(0, 0).Horizontal(16, {}, TextAnchor::MiddleCenter);
+  UiSkin::Inset(UiSkin::Text(frame, "Title", UiSkin::L("Victory"), 72, TextAnchor::MiddleCenter, UiSkin::Colors::gold).Anchor({0.05f, 0.78f}, {0.95f, 0.96f}));
+  UiSkin::Inset(UiSkin::Text(frame, "Desc", UiSkin::L("VICTORY_DESC"), 34, TextAnchor::MiddleCenter, UiSkin::Colors::textDim).Anchor({0.05f, 0.64f}, {0.95f, 0.78f}));
+  UiNode money = UiSkin::Inset(UiBuilder::Panel(frame, "FrameMoney").Anchor({0.2f, 0.36f}, {0.8f, 0.62f})).Horizontal(16, {}, TextAnchor::MiddleCenter);
   view->frameMoney = money.gameObject();
   UiSkin::Icon(money, "Icon", "Gold", 130).Element(130, 130);
   view->moneyCount = UiSkin::Text(money, "Amount", "0", 96, TextAnchor::MiddleLeft, UiSkin::Colors::gold).Element(380, 130).text();
-  UiNode item = UiBuilder::Panel(frame, "FrameItem").Anchor({0.2f, 0.36f}, {0.8f, 0.62f}).Size(0, 0);
+  UiNode item = UiSkin::Inset(UiBuilder::Panel(frame, "FrameItem").Anchor({0.2f, 0.36f}, {0.8f, 0.62f}));
   view->frameItem = item.gameObject();
   item.gameObject()->SetActive(false);
   view->btnClaim = UiSkin::Button(frame, "Claim", UiSkin::L("claim"), 44, UiSkin::Colors::buy).Anchor({0.28f, 0.16f}).Size(400, 120).button();

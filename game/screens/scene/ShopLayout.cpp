@@ -25,21 +25,31 @@ constexpr const char* kShopSeparator = "Screens/ShopTabSeparator";
 constexpr const char* kFishRow = "Screens/FishRow";
 constexpr const char* kFishCell = "Screens/FishCell";
 
-/// A price: the currency's picture and the amount.
-UiNode Price(Transform* parent, const char* name, const char* picture, Ref<Text>& amount) {
-  UiNode p = UiBuilder::Panel(parent, name).Element(150, 50).Horizontal(6, {}, TextAnchor::MiddleLeft);
-  UiSkin::Icon(p, "Icon", picture, 44).Element(44, 44);
-  amount = UiSkin::Text(p, "Amount", "0", 32, TextAnchor::MiddleLeft).Element(100, 44, 1).text();
+/// A price: the currency's picture and the amount beside it.
+UiNode Price(Transform* parent, const char* name, const char* picture, Ref<Text>& amount, float anchorY) {
+  UiNode p = UiBuilder::Panel(parent, name).Anchor({0, anchorY}).Pivot({0, 0.5f}).Pos(0, 0).Size(200, 48);
+  UiSkin::Icon(p, "Icon", picture, 42).Anchor({0, 0.5f}).Pos(22, 0);
+  amount = UiSkin::Text(p, "Amount", "0", 32, TextAnchor::MiddleLeft).Stretch(54, 0, 0, 0).text();
   return p;
 }
 
 /// A stat with its sign.
-UiNode Stat(Transform* parent, const char* name, const char* picture, Ref<Text>& value) {
-  UiNode s = UiBuilder::Panel(parent, name).Element(270, 44).Horizontal(8, {}, TextAnchor::MiddleLeft);
-  UiSkin::Icon(s, "Icon", picture, 38, UiSkin::Colors::accent).Element(38, 38);
-  value = UiSkin::Text(s, "Value", "", 28, TextAnchor::MiddleLeft, UiSkin::Colors::textDim).Element(220, 40, 1).text();
+UiNode Stat(Transform* parent, const char* name, const char* picture, Ref<Text>& value, float x) {
+  UiNode s = UiBuilder::Panel(parent, name).Anchor({0, 0.5f}).Pivot({0, 0.5f}).Pos(x, 0).Size(300, 44);
+  UiSkin::Icon(s, "Icon", picture, 36, UiSkin::Colors::accent).Anchor({0, 0.5f}).Pos(20, 0);
+  value = UiSkin::Text(s, "Value", "", 28, TextAnchor::MiddleLeft, UiSkin::Colors::textDim).Stretch(48, 0, 0, 0).text();
   return s;
 }
+
+/// The buy control's own word, shown while the row's label for spearguns is not.
+class BuyWord : public Component {
+ public:
+  Ref<GameObject> label;
+  Ref<GameObject> word;
+  void LateUpdate() override {
+    if (label && word && word->activeSelf() == label->activeSelf()) word->SetActive(!label->activeSelf());
+  }
+};
 
 void ShopRow(GameObject& go) {
   go.AddComponent<RectTransform>();
@@ -60,24 +70,35 @@ void ShopRow(GameObject& go) {
   icon.image()->SetPreserveAspect(true);
   item->icon = icon.image();
   item->title = UiSkin::Text(row, "Title", "", 34, TextAnchor::UpperLeft).Anchor({0, 1}, {0.55f, 1}).Pivot({0, 1}).Pos(170, -14).Size(-170, 50).text();
-  UiNode stats = UiBuilder::Panel(row, "Stats").Anchor({0, 0}, {0.55f, 0}).Pivot({0, 0}).Pos(170, 14).Size(-170, 60).Horizontal(10, {}, TextAnchor::MiddleLeft);
-  item->oxygenObj = Stat(stats, "Oxygen", "Param/oxygen", item->oxygenTxt).gameObject();
-  item->speedObj = Stat(stats, "Speed", "Param/speed", item->speedTxt).gameObject();
-  item->spearDamage = Stat(stats, "Damage", "Param/damage", item->damageTxt).gameObject();
-  item->spearLenght = Stat(stats, "Range", "Param/range", item->distanceTxt).gameObject();
-  item->stealthTxt = UiSkin::Text(stats, "Stealth", "", 24, TextAnchor::MiddleLeft, UiSkin::Colors::textDim).Element(80, 40).text();
-  UiNode worn = UiSkin::Panel(row, "Worn", UiSkin::Colors::accent).Anchor({1, 0.5f}).Pivot({1, 0.5f}).Pos(-24, 0).Size(170, 60);
+  // The stats of the record's kind along the bottom; the blocks of other kinds stay hidden.
+  UiNode stats = UiBuilder::Panel(row, "Stats").Anchor({0, 0}, {0.55f, 0}).Pivot({0, 0}).Pos(170, 14).Size(-170, 50);
+  item->oxygenObj = Stat(stats, "Oxygen", "Param/oxygen", item->oxygenTxt, 0).gameObject();
+  item->speedObj = Stat(stats, "Speed", "Param/speed", item->speedTxt, 0).gameObject();
+  item->spearDamage = Stat(stats, "Damage", "Param/damage", item->damageTxt, 0).gameObject();
+  item->spearLenght = Stat(stats, "Range", "Param/range", item->distanceTxt, 240).gameObject();
+  item->stealthTxt = UiBuilder::Panel(stats, "Stealth").Anchor({0, 0.5f}).Pivot({0, 0.5f}).Pos(420, 0).Size(100, 44).gameObject()->AddComponent<Text>();
+  item->stealthTxt->SetFontSize(26);
+  item->stealthTxt->SetAlignment(TextAnchor::MiddleLeft);
+  item->stealthTxt->SetColor(UiSkin::Colors::textDim);
+  UiNode worn = UiSkin::Panel(row, "Worn", UiSkin::Colors::accent).Anchor({1, 0.5f}).Pivot({1, 0.5f}).Pos(-290, 0).Size(80, 60);
   UiSkin::Text(worn, "Text", "✔", 40, TextAnchor::MiddleCenter, UiSkin::Colors::panel).Stretch();
   item->isPutOn = worn.gameObject();
-  UiNode prices = UiBuilder::Panel(row, "Prices").Anchor({0.55f, 0}, {0.78f, 1}).Size(0, 0).Vertical(4, {8, 8, 20, 20}, TextAnchor::MiddleLeft);
+  // Gold (or gems) above, pearls below.
+  UiNode prices = UiBuilder::Panel(row, "Prices").Anchor({0.55f, 0}, {0.78f, 1}).Size(0, 0);
   item->prices = prices.gameObject();
-  item->priceGoldObj = Price(prices, "Gold", "Gold", item->priceGold).gameObject();
-  item->priceGemsObj = Price(prices, "Gems", "Gem", item->priceGems).gameObject();
-  item->pricePearlObj = Price(prices, "Pearls", "Pearl", item->pricePearls).gameObject();
+  item->priceGoldObj = Price(prices, "Gold", "Gold", item->priceGold, 0.68f).gameObject();
+  item->priceGemsObj = Price(prices, "Gems", "Gem", item->priceGems, 0.68f).gameObject();
+  item->pricePearlObj = Price(prices, "Pearls", "Pearl", item->pricePearls, 0.3f).gameObject();
+  item->priceGemsObj->SetActive(false);
+  item->pricePearlObj->SetActive(false);
   UiNode buy = UiSkin::Panel(row, "Buy", UiSkin::Colors::buy).Anchor({1, 0.5f}).Pivot({1, 0.5f}).Pos(-24, 0).Size(250, 90);
   buy.image()->SetRaycastTarget(false);
   item->buy = buy.gameObject();
-  item->btnUpgrade = UiSkin::Text(buy, "Label", UiSkin::L("buy"), 34).Stretch(10, 4, 10, 4).text();
+  UiNode word = UiSkin::Text(buy, "Buy", UiSkin::L("buy"), 34).Stretch(10, 4, 10, 4);
+  item->btnUpgrade = UiSkin::Text(buy, "Label", "", 34).Stretch(10, 4, 10, 4).text();
+  auto* words = buy.Add<BuyWord>();
+  words->label = item->btnUpgrade->gameObject();
+  words->word = word.gameObject();
   UiNode badge = UiSkin::Panel(row, "Recommended", UiSkin::Colors::badge).Anchor({0, 1}).Pivot({0, 1}).Pos(10, 14).Size(300, 44);
   badge.image()->SetSprite(UiSkin::Get("Badge"));
   item->recommendedBadge = badge.gameObject();
@@ -277,11 +298,11 @@ UpgradeView* BuildUpgrade(Transform* canvas) {
     UiNode block = UiBuilder::Panel(row, "Values").Anchor({0.3f, 0}, {0.72f, 1}).Size(0, 0);
     item->paramBlock = block.gameObject();
     item->startVal = UiSkin::Text(block, "Now", "", 36).Anchor({0, 0}, {0.3f, 1}).Size(0, 0).text();
-    UiSkin::Text(block, "To", "→", 36, TextAnchor::MiddleCenter, UiSkin::Colors::accent).Anchor({0.3f, 0}, {0.4f, 1}).Size(0, 0);
+    UiSkin::Text(block, "To", ">", 36, TextAnchor::MiddleCenter, UiSkin::Colors::accent).Anchor({0.3f, 0}, {0.4f, 1}).Size(0, 0);
     item->nextVal = UiSkin::Text(block, "Next", "", 36, TextAnchor::MiddleCenter, UiSkin::Colors::buy).Anchor({0.4f, 0}, {0.7f, 1}).Size(0, 0).text();
-    UiNode prices = UiBuilder::Panel(block, "Prices").Anchor({0.7f, 0}, {1, 1}).Size(0, 0).Vertical(2, {0, 0, 14, 14}, TextAnchor::MiddleLeft);
-    Price(prices, "Gold", "Gold", item->priceGold);
-    UiNode pearls = Price(prices, "Pearls", "Pearl", item->pricePearl);
+    UiNode prices = UiBuilder::Panel(block, "Prices").Anchor({0.7f, 0}, {1, 1}).Size(0, 0);
+    Price(prices, "Gold", "Gold", item->priceGold, 0.7f);
+    UiNode pearls = Price(prices, "Pearls", "Pearl", item->pricePearl, 0.3f);
     item->pearlBlock = pearls.gameObject();
     pearls.gameObject()->SetActive(false);
     UiNode max = UiSkin::Text(row, "Max", UiSkin::L("UPGRADE_MAX"), 40, TextAnchor::MiddleCenter, UiSkin::Colors::gold).Anchor({0.3f, 0}, {1, 1}).Size(0, 0);
