@@ -198,7 +198,8 @@ MenuUI* BuildMenu(UIView* views) {
   reward->content = rewarded.gameObject();
   reward->moneyCount = rewarded.gameObject()->GetComponentInChildren<Text>(true);
   Label(rewarded, "Caption", "free gold", 26, Color::white).Anchor({0, 0.5f}).Pivot({0, 0.5f}).Pos(20, 0).Size(260, 60);
-  Bar(f.content);
+  // The menu's own bar does not offer the menu.
+  Bar(f.content)->Menu->SetActive(false);
   return menu;
 }
 
