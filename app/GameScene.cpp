@@ -28,6 +28,7 @@
 #include "game/screens/scene/ScreensScene.h"
 #include "game/world/fish/FishScene.h"
 #include "game/world/scene/WorldScene.h"
+#include "game/screens/scene/MenusScene.h"
 
 namespace GameScene {
 
@@ -93,6 +94,7 @@ void Build(const GameSceneOptions& options) {
   WorldScene::Build(gm, diver.services);
   FishScene::Build(gm);
   ScreensScene::Build(gm);
+  MenusScene::Build(gm);
 }
 
 }  // namespace GameScene
