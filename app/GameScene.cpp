@@ -6,6 +6,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/scene/CatalogueScene.h"
+#include "game/diver/DiverWorld.h"
 #include "game/diver/scene/DiverScene.h"
 #include "game/shell/ads/AdPlaceholder.h"
 #include "game/shell/ads/AdsManager.h"
@@ -95,6 +96,8 @@ void Build(const GameSceneOptions& options) {
   FishScene::Build(gm);
   ScreensScene::Build(gm);
   MenusScene::Build(gm);
+  // The floating reward over a killed fish is one of the menus' effects.
+  if (diver.services) diver.services->showKillText = MenusScene::ShowKillText;
 }
 
 }  // namespace GameScene

@@ -47,7 +47,7 @@ bool Shoot(const fs::path& png, int frames, const std::string& script) {
   fs::create_directories(data);
   // The software GL driver keeps a few allocations to the end; under the leak checker of a
   // sanitizer build they would fail the run, though they are not the game's.
-  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + std::string(LD_GAME_BINARY) + " --headless --frames " + std::to_string(frames) + " --data-dir '" +
+  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + std::string(LD_GAME_BINARY) + " --headless --seed 7 --frames " + std::to_string(frames) + " --data-dir '" +
                     data.string() + "' --screenshot '" + png.string() + "'";
   if (!script.empty()) cmd += " --input-script '" + (fs::path(LD_SOURCE_DIR) / "tests/scenarios" / script).string() + "'";
   cmd += " > '" + (data / "run.log").string() + "' 2>&1";
