@@ -178,6 +178,8 @@ TEST(DiverScenario, TheDesktopControlsSwimTurnSinkAndRise) {
   TestEngine te;
   GameScene::Build(GameSceneOptions{true, false});
   GameManager* gm = GameManager::Instance();
+  // No lake fish: a lock on one would turn the diver towards it.
+  gm->systems.spawnerStart = {};
   te.Advance(2.5);
   PlayerController* pc = gm->playerController.get();
   ASSERT_TRUE(pc && pc->isInit);
