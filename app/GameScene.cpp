@@ -6,6 +6,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/scene/CatalogueScene.h"
+#include "game/diver/scene/DiverScene.h"
 #include "game/shell/ads/AdPlaceholder.h"
 #include "game/shell/ads/AdsManager.h"
 #include "game/shell/analytics/AppmetrikaProvider.h"
@@ -84,6 +85,8 @@ void Build(const GameSceneOptions& options) {
   services.showShop = [gm] {
     if (gm->UiView) gm->UiView->ShowView(EquipViewTypes::Shop);
   };
+
+  BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
 }
 
 }  // namespace GameScene
