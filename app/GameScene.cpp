@@ -25,6 +25,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/world/scene/WorldScene.h"
 
 namespace GameScene {
 
@@ -87,6 +88,7 @@ void Build(const GameSceneOptions& options) {
   };
 
   BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
+  WorldScene::Build(gm);
 }
 
 }  // namespace GameScene
