@@ -99,7 +99,7 @@ TEST_F(LakeLoading, AnUnloadPutsTheDiverBackAtOnceAndTheTilesGoTwoFramesLater) {
   level_->UnloadLevel();
   EXPECT_EQ(calls_, (Journal{"resetPosition", "stopFollowTarget", "resetUpTimeWater", "setMaxHealth"}));
   EXPECT_FALSE(rearranger_->isInit);
-  EXPECT_FALSE(gm_->fishSpawned);
+  EXPECT_FALSE(gm_->fishSpawned());
   te_.Step(1);
   EXPECT_TRUE(tiles.front());
   te_.Step(1);

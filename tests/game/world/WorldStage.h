@@ -78,7 +78,7 @@ class WorldStage : public ::testing::Test {
     BuildScope scope;
     GameObject::Create("PlatformSDKs")->AddComponent<PlatformSDKs>();
     gm_ = GameObject::Create("GameManager")->AddComponent<GameManager>();
-    gm_->mainAssetsLoaded = true;
+    gm_->OnLoadMainAssets();
     analytics_ = GameObject::Create("Analytics")->AddComponent<FAnalytics>();
     GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     GameObject* canvas = GameObject::Create("Canvas");
