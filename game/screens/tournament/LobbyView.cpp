@@ -65,7 +65,10 @@ void LobbyView::Show() {
 }
 
 void LobbyView::Hide() {
+  // A lobby closed while it fills takes its search popup with it.
   StopRoutine(filling_);
+  GameManager* gm = GameManager::Instance();
+  TournamentScreen::CloseLoadingPopup(gm ? gm->popupManager.get() : nullptr);
   if (content) content->SetActive(false);
 }
 

@@ -58,7 +58,7 @@ void ResultView::Init(const std::vector<Mans>& fishers) {
   if (es && es->equipmentControllerExt)
     for (const PassportPtr& item : es->equipmentControllerExt->GetAllPlayerEquipments()) {
       if (!item || item->equipmentCategory != EquipmentCategory::Fishes) continue;
-      count += item->eqSer.amount;
+      count += std::max(item->eqSer.amount, 1);
       weight += item->GetParamOr(EquipmentParams::fishWeight, 0);
     }
   if (playersFishCnt) playersFishCnt->SetText(std::to_string(count) + DiverShell::Localize(kPieces));

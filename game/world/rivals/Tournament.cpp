@@ -195,6 +195,8 @@ Routine Tournament::DelayStart() {
   FillPlayersStat();
   SellPlayersFish();
   tournament_mode = true;
+  // The rows carry the names from the start, not from the first catch.
+  CalcWinner();
   GameManager* gm = GameManager::Instance();
   if (gm && gm->UiView) gm->UiView->ShowView(EquipViewTypes::Lobby);
 }
@@ -246,9 +248,11 @@ void Tournament::CalcWinner(const PassportPtr&, const PassportPtr&, int) {
     float score = 0, mass = 0;
     for (const PassportPtr& fish : FishesOf(contestant)) {
       const float weight = fish->GetParamOr(EquipmentParams::fishWeight, 0);
-      count += fish->eqSer.amount;
+      // A stack of 0 is one fish, as every stack operation counts it.
+      const int amount = std::max(fish->eqSer.amount, 1);
+      count += amount;
       score += weight * fish->GetParamOr(EquipmentParams::experience, 0);
-      mass += weight * static_cast<float>(fish->eqSer.amount);
+      mass += weight * static_cast<float>(amount);
     }
     Mans row(contestant, contestant ? contestant->eqSer.playerName : std::string(), count, score, mass);
     auto it = std::find_if(mans.begin(), mans.end(), [&](const Mans& m) { return m.Passport == contestant; });

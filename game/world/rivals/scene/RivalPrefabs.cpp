@@ -139,8 +139,8 @@ void BuildRivalBody(GameObject& root, EquipmentType rivalType) {
   // The gear comes from the diver's own clothing models, laid over the skeleton's frame.
   for (auto [category, type] : {std::pair{EquipmentCategory::Masks, look.mask}, std::pair{EquipmentCategory::Fins, look.fins},
                                 std::pair{EquipmentCategory::Aqualungs, look.tank}}) {
-    GameObject* gear = GameObject::Create(std::string(ToString(type)), category == EquipmentCategory::Fins ? root.transform() : hips);
-    if (category != EquipmentCategory::Fins) gear->transform()->SetLocalPosition({0, -0.95f, 0});
+    GameObject* gear = GameObject::Create(std::string(ToString(type)), hips);
+    gear->transform()->SetLocalPosition({0, -0.95f, 0});
     DiverModels::BuildClothing(*gear, category, type);
   }
   for (int b = 0; b < kHumanBoneCount; ++b)
@@ -155,7 +155,9 @@ void RegisterPrefabs() {
   Resources::RegisterPrefab(kHarpoon, [](GameObject& root) {
     const Color tint = DiverModels::TintOf("Speargun1");
     const Color dark{0.15f, 0.15f, 0.17f, 1};
-    root.transform()->SetLocalPosition({0.2f, 0.1f, 0.35f});
+    // Held beside the chest along the body, so that a rival swimming head first aims ahead.
+    root.transform()->SetLocalPosition({0.22f, 0.3f, 0.18f});
+    root.transform()->SetLocalEulerAngles({-90, 0, 0});
     GameObject* holder = GameObject::Create("ArrowParent", root.transform());
     GameObject* arrow = DiverModels::Part(holder->transform(), "Arrow", S().box, Color(0.75f, 0.77f, 0.8f, 1),
                                           {0, 0.045f, 0.45f}, {}, {0.012f, 0.012f, 0.8f});

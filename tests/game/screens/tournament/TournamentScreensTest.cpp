@@ -147,6 +147,12 @@ TEST_F(Lobby, RivalsComeInOneByOneAndASecondOpeningShowsOnlyItsOwnRows) {
   EXPECT_EQ(lobby->container->childCount(), 4);
   EXPECT_EQ(lobby->membersCnt->text(), "4 <#b3bedb>/</color> 4");
   EXPECT_TRUE(lobby->startBtn->interactable());
+
+  // Closed while it fills, the lobby takes the search popup with it.
+  gm->UiView->ShowView(EquipViewTypes::Lobby);
+  ASSERT_TRUE(loading->up);
+  gm->UiView->HideView(EquipViewTypes::Lobby);
+  EXPECT_FALSE(loading->up);
 }
 
 using Results = TournamentScreensTest;

@@ -123,18 +123,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, StandingBars,
                                            Scores{"BigLeader", 20, 1.5f, 1.0f, 0.075f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Contest, CountsAmountsAndMassesAndTwoCatchesInOneFrameEqualOneRecount) {
+TEST_F(Contest, CountsStacksAndMassesAndTwoCatchesInOneFrameEqualOneRecount) {
   Start();
   const PassportPtr rival = Rivals()[0];
   GiveFish(rival, 1.5f, 2, 3);
-  GiveFish(rival, 0.5f, 4);
+  GiveFish(rival, 0.5f, 4, 0);
   tournament->CalcWinner();
   const std::vector<Mans> once = tournament->mans;
   tournament->CalcWinner();
   ASSERT_EQ(tournament->mans.size(), once.size());
   const Mans& top = tournament->mans[0];
   EXPECT_EQ(top.Passport, rival);
-  EXPECT_EQ(top.fishCnt, 4);
+  EXPECT_EQ(top.fishCnt, 4) << "a stack of 0 is one fish";
   EXPECT_FLOAT_EQ(top.fishExperience, 1.5f * 2 + 0.5f * 4);
   EXPECT_FLOAT_EQ(top.FishMass, 1.5f * 3 + 0.5f);
   for (std::size_t i = 0; i < once.size(); ++i) EXPECT_EQ(tournament->mans[i].Passport, once[i].Passport);
