@@ -80,10 +80,19 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       }
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+      // An empty value would quietly fall back to the default folder and write over its player.
+      if (o.dataDir.empty()) {
+        error = "--data-dir needs a folder, got an empty path";
+        return std::nullopt;
+      }
     } else if (a == "--lang") {
       if (!value(o.lang)) return std::nullopt;
     } else if (a == "--input-script") {
       if (!value(o.inputScript)) return std::nullopt;
+      if (o.inputScript.empty()) {
+        error = "--input-script needs a file, got an empty path";
+        return std::nullopt;
+      }
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else {

@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "app/CrashReport.h"
 #include "app/GameScene.h"
@@ -14,6 +17,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemLanguage.h"
@@ -68,11 +72,35 @@ void FindShippedLanguages() {
   Application::SetShippedLanguages(std::move(shipped));
 }
 
+// A script is a few thousand lines at most; the limit keeps a device such as /dev/zero from being read
+// without end.
+constexpr std::size_t kMaxInputScriptBytes = 1u << 20;
+constexpr std::size_t kMaxEchoedBytes = 64;
+
+/// The start of a text given on the command line, cut on a character boundary, for a log line.
+std::string Shortened(const std::string& text) {
+  if (text.size() <= kMaxEchoedBytes) return text;
+  std::size_t cut = kMaxEchoedBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
+
+std::optional<InputScript> LoadInputScript(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::optional<std::string> text = ReadFile(path, ec, kMaxInputScriptBytes);
+  if (text) return InputScript::Parse(*text, path.string());
+  const std::string reason = ec == std::errc::file_too_large
+                                 ? fmt::format("larger than {} bytes", kMaxInputScriptBytes)
+                                 : ec.message();
+  Debug::LogError(fmt::format("Input script {} cannot be played: {}", Shortened(path.string()), reason));
+  return std::nullopt;
+}
+
 void ApplyOptions(const AppOptions& o) {
   FindShippedLanguages();
   if (!o.lang.empty()) {
     const SystemLanguage lang = SystemLanguageFromCode(o.lang);
-    if (lang == SystemLanguage::Unknown) Debug::LogWarning("Unknown language code '" + o.lang + "'");
+    if (lang == SystemLanguage::Unknown) Debug::LogWarning("Unknown language code '" + Shortened(o.lang) + "'");
     Application::SetSystemLanguage(lang);
   }
   Random::InitState(o.seed ? static_cast<int>(*o.seed)
@@ -128,12 +156,16 @@ int RunGame(const AppOptions& o) {
   sceneOptions.headless = o.headless;
   sceneOptions.touch = o.touch;
   GameScene::Build(sceneOptions);
-  if (!o.inputScript.empty()) engine.GetSystem<InputSystem>().Play(InputScript::Load(o.inputScript));
+  if (!o.inputScript.empty()) {
+    if (std::optional<InputScript> script = LoadInputScript(o.inputScript))
+      engine.GetSystem<InputSystem>().Play(std::move(*script));
+  }
 
   if (window) {
     const int code = window->Run(engine, o);
-    PlayerPrefs::Save();
-    return code;
+    const bool saved = PlayerPrefs::Flush();
+    if (code != 0) return code;
+    return saved ? 0 : kExitNotSaved;
   }
 
   long frame = 0;
@@ -143,7 +175,7 @@ int RunGame(const AppOptions& o) {
     ++frame;
     if (!o.headless || !virtualTime) Pace(start);
   }
-  PlayerPrefs::Save();
+  const bool saved = PlayerPrefs::Flush();
   if (offscreen && !offscreen->Save(o.screenshot)) return 1;
-  return 0;
+  return saved ? 0 : kExitNotSaved;
 }

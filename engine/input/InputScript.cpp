@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -74,6 +75,7 @@ std::string ParseLine(std::string_view line, std::vector<InputScript::Entry>& ou
     e.type = InputEvent::Type::Key;
     e.key = *key;
     if (w[2] == "tap") {
+      if (*frame == std::numeric_limits<std::int64_t>::max()) return "a tap needs a frame after its own";
       e.down = true;
       out.push_back({*frame, e});
       e.down = false;

@@ -17,6 +17,8 @@ struct State {
   std::mutex mutex;
   std::optional<fs::path> dataPath;
   bool dataPathCreated = false;
+  // Told once per folder: every store asks for the folder on each use.
+  bool dataPathFailureTold = false;
   std::optional<fs::path> assetsRoot;
   std::optional<SystemLanguage> language;
   std::vector<SystemLanguage> shippedLanguages;
@@ -82,8 +84,10 @@ fs::path Application::persistentDataPath() {
     std::error_code ec;
     fs::create_directories(*s.dataPath, ec);
     if (ec) {
-      Debug::LogError(fmt::format("Application: could not create the data folder {}: {}", s.dataPath->string(),
-                                  ec.message()));
+      if (!s.dataPathFailureTold)
+        Debug::LogError(fmt::format("Application: could not create the data folder {}: {}", s.dataPath->string(),
+                                    ec.message()));
+      s.dataPathFailureTold = true;
     } else {
       s.dataPathCreated = true;
     }
@@ -95,6 +99,7 @@ void Application::SetPersistentDataPath(const fs::path& path) {
   State& s = S();
   std::lock_guard lock(s.mutex);
   s.dataPathCreated = false;
+  s.dataPathFailureTold = false;
   if (path.empty()) {
     s.dataPath.reset();
     return;

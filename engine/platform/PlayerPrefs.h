@@ -4,10 +4,17 @@
 #include <string_view>
 
 /// The player's small settings: integers, floats and strings by key, kept in prefs.json in the data folder.
-/// Changes live in memory until Save; the frame loop saves on a normal quit. Each key holds one value of one
+/// Changes live in memory until Save; the frame loop flushes on a normal quit. Each key holds one value of one
 /// type: reading it as another type gives the default.
+///
+/// A value in the file that the store cannot take is copied aside alone, under a time-stamped
+/// "prefs.json.bad-..." name, and the rest of the store is kept; a file that exists but cannot be read
+/// is never written over in that run.
 class PlayerPrefs {
  public:
+  /// Copies of damaged parts kept in the data folder; older ones are removed.
+  static constexpr int kKeptAsideCopies = 5;
+
   static void SetInt(std::string_view key, int value);
   static int GetInt(std::string_view key, int defaultValue = 0);
   /// Infinite and NaN values are refused with a warning: the file could not hold them.
@@ -21,11 +28,15 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  /// Writes the store to disk, replacing the old file in one step. Does nothing when nothing changed.
+  /// Hands the store's text to the writer thread, which replaces the old file in one step; the frame does
+  /// not wait for the disk. Does nothing when nothing changed. A failed write is logged once.
   static void Save();
+  /// Saves and waits until everything handed to the writer is on disk. False when the file does not hold
+  /// the store in memory: the write failed, or the file could not be read and is left alone this run.
+  static bool Flush();
 
-  /// Forgets what is in memory, unsaved changes included; the next use reads the file again,
-  /// as a fresh start of the game would.
+  /// Waits for the writer, then forgets what is in memory, unsaved changes included; the next use reads
+  /// the file again, as a fresh start of the game would.
   static void Reload();
   static void ResetForTests() { Reload(); }
 

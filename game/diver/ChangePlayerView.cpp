@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "game/diver/DiverWorld.h"
 #include "game/diver/PlayerHealth.h"
@@ -70,7 +71,14 @@ void ChangePlayerView::Update() {
 }
 
 void ChangePlayerView::UpperWater(bool upper) {
-  if (Time::time() > 10) RenderSettings::SetFog(!upper);
+  if (Time::time() > 10) {
+    RenderSettings::SetFog(!upper);
+    // The renderer's underwater light (caustics, the surface seen from below) goes with the fog.
+    if (upper)
+      Shader::DisableKeyword("UNDERWATER");
+    else
+      Shader::EnableKeyword("UNDERWATER");
+  }
   if (water_bottom) water_bottom->gameObject()->SetActive(!upper);
   if (water_top) water_top->gameObject()->SetActive(upper);
 }

@@ -99,8 +99,12 @@ void DiverInputs::Update() {
   }
   if (!readDesktopActions) return;
   OnMove({Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")});
-  // Pushing the mouse away looks up, as the touch pad's inverted vertical does.
-  OnLook(cursorInputForLook ? Vector2{Input::GetAxisRaw("Mouse X"), -Input::GetAxisRaw("Mouse Y")} : Vector2::zero);
+  // The look action reads the pointer's motion at 0.4 a pixel (the mouse axes give a tenth of a
+  // pixel), which the swim look's desktop sensitivity turns into 0.2 degrees a pixel. Pushing the
+  // mouse away looks up, as the touch pad's inverted vertical does.
+  constexpr float kLookPerAxisUnit = 4;
+  OnLook(cursorInputForLook ? Vector2{Input::GetAxisRaw("Mouse X"), -Input::GetAxisRaw("Mouse Y")} * kLookPerAxisUnit
+                            : Vector2::zero);
   if (Input::GetMouseButtonDown(0)) OnFire(true);
   if (Input::GetMouseButtonUp(0)) OnFire(false);
   OnMoveUp(Input::GetKey(KeyCode::Space));

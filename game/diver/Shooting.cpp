@@ -14,6 +14,9 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/ShaderNames.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -323,6 +326,23 @@ void Shooting::EndShooting() {
 }
 
 void Shooting::FishHitted(bool) { SetHarpoonState(HarpoonState::HitFish); }
+
+void Shooting::DrawLine() {
+  if (!arrow) return;
+  GameObject* go = GameObject::Create("Line");
+  go->transform()->SetPosition(arrow->transform()->position());
+  auto* line = go->AddComponent<LineRenderer>();
+  line->startWidth = line->endWidth = 0.01f;
+  line->startColor = line->endColor = Color::gray;
+  line->SetSharedMaterial(std::make_shared<Material>(ShaderName::kSpecular));
+  lr = line;
+}
+
+std::vector<RaycastResult> Shooting::GetEventSystemRaycastResults() const {
+  const Vector3 mouse = Input::mousePosition();
+  EventSystem* events = EventSystem::current();
+  return events ? events->RaycastAll({mouse.x, mouse.y}) : std::vector<RaycastResult>{};
+}
 
 void Shooting::onShootButton() {
   IFishTarget* fish = fishFollowTarget.get();

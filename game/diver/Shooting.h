@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/EventInterfaces.h"
 #include "game/catalogue/EquipmentPassport.h"
 #include "game/diver/DiverWorld.h"
 
@@ -100,6 +102,10 @@ class Shooting : public Component {
   float FollowBreakDistance() const { return 1.15f * shootingLength; }
   void EndShooting();
   void FishHitted(bool);
+  /// A debug line at the arrow.
+  void DrawLine();
+  /// The UI elements under the mouse.
+  std::vector<RaycastResult> GetEventSystemRaycastResults() const;
 
   /// Creates the worn gun's model in the hand.
   void SetHarpoon(const PassportPtr& pass);

@@ -136,8 +136,8 @@ DiverHudParts BuildDiverHud(Shooting* gun, PlayerHealth* health, bool touch) {
       UiBuilder::Label(b, "Label", label, 40).Stretch();
       return b.gameObject();
     };
-    out.upButton = roundButton("UpButton", "^", -320, 160, Color(1, 1, 1, 0.35f));
-    out.downButton = roundButton("DownButton", "v", -320, 360, Color(1, 1, 1, 0.35f));
+    out.upButton = roundButton("UpButton", "^", -320, 360, Color(1, 1, 1, 0.35f));
+    out.downButton = roundButton("DownButton", "v", -320, 160, Color(1, 1, 1, 0.35f));
     out.fireButton = roundButton("FireButton", "o", -140, 260, Color(1, 0.4f, 0.3f, 0.7f));
     out.fireButton->SetActive(false);
     gun->btnShoot = out.fireButton;

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderNames.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -99,7 +100,7 @@ std::shared_ptr<Material> Lit(Color colour) {
                    static_cast<std::uint32_t>(colour.b * 255);
   auto& m = cache[key];
   if (!m) {
-    m = std::make_shared<Material>("Standard");
+    m = std::make_shared<Material>(ShaderName::kLit);
     m->SetColor(colour);
   }
   return m;
@@ -227,12 +228,12 @@ void RegisterPrefabs() {
     Particles(root, Color(1, 1, 1, 0.5f), 0.05f, 0, 0.3f, 60, true);
     GameObject* trail = GameObject::Create("Trail", root.transform());
     Particles(*trail, Color(0.8f, 0.95f, 1, 0.6f), 0.08f, 0.2f, 1.2f, 40, true);
-    Sound(root, "Sounds/Scene/harpoonFlight");
+    Sound(root, "SoundManager/Sounds/Scene/harpoonFlight");
   });
   Resources::RegisterPrefab(kHarpoonImpactPrefab, [](GameObject& root) {
     auto* burst = Particles(root, Color(0.9f, 0.97f, 1, 0.8f), 0.1f, 1.5f, 0.8f, 0, false);
     burst->Emit(24);
-    Sound(root, "Sounds/Scene/harpoonImpact");
+    Sound(root, "SoundManager/Sounds/Scene/harpoonImpact");
   });
   Resources::RegisterPrefab(kBubblesPrefab, [](GameObject& root) {
     GameObject* bubbles = GameObject::Create("Bubbles", root.transform());

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderNames.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Image.h"
+#include "game/catalogue/BrokeEquipment.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/LoaderEquipment.h"
 #include "game/catalogue/PlayerParams.h"
@@ -68,14 +70,14 @@ void BuildLakeStandIn(ChangePlayerView* view) {
   GameObject* top = GameObject::Create("water_top", root->transform());
   top->transform()->SetPosition({0, GameManager::waterLevel(), 0});
   top->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePlane(Vector2(600, 600), 30, 30));
-  auto topMat = std::make_shared<Material>("FX/Water");
+  auto topMat = std::make_shared<Material>(ShaderName::kFxWater);
   topMat->SetColor("_RefrColor", Color(0.1f, 0.4f, 0.5f, 1));
   top->AddComponent<MeshRenderer>()->SetSharedMaterial(topMat);
   GameObject* bottom = GameObject::Create("water_bottom", root->transform());
   bottom->transform()->SetPosition({0, GameManager::waterLevel(), 0});
   bottom->transform()->SetEulerAngles({180, 0, 0});
   bottom->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePlane(Vector2(600, 600), 30, 30));
-  auto bottomMat = std::make_shared<Material>("Water");
+  auto bottomMat = std::make_shared<Material>(ShaderName::kWater);
   bottomMat->SetColor(Color(0.35f, 0.75f, 0.85f, 0.8f));
   bottom->AddComponent<MeshRenderer>()->SetSharedMaterial(bottomMat);
   bottom->SetActive(false);
@@ -131,7 +133,7 @@ DiverSceneObjects BuildDiverScene(GameManager* gm, const CatalogueSceneObjects& 
   out.services = &services;
 
   auto* view = GameObject::Create("ChangePlayerView")->AddComponent<ChangePlayerView>();
-  view->underwaterLoopClip = AudioClips::Load("Sounds/Scene/underwaterLoop");
+  view->underwaterLoopClip = AudioClips::Load("SoundManager/Sounds/Scene/underwaterLoop");
   out.view = view;
   BuildLakeStandIn(view);
 
@@ -224,9 +226,9 @@ DiverSceneObjects BuildDiverScene(GameManager* gm, const CatalogueSceneObjects& 
   auto* audioFx = drowningObject->AddComponent<AudioDeathEffects>();
   for (auto* slot : {&audioFx->heartbeatSource, &audioFx->airBubbleSource, &audioFx->deathSource})
     *slot = drowningObject->AddComponent<AudioSource>();
-  audioFx->heartbeatClip = AudioClips::Load("Sounds/Scene/heartbeat");
-  audioFx->airBubbleClip = AudioClips::Load("Sounds/Scene/airBubbles");
-  audioFx->deathClip = AudioClips::Load("Sounds/death1");
+  audioFx->heartbeatClip = AudioClips::Load("SoundManager/Sounds/Scene/heartbeat");
+  audioFx->airBubbleClip = AudioClips::Load("SoundManager/Sounds/Scene/airBubbles");
+  audioFx->deathClip = AudioClips::Load("SoundManager/Sounds/death1");
   audioFx->underwaterLowPassFilter = lowPass;
   auto* bubbles = drowningObject->AddComponent<BubbleEmitter>();
   for (Vector3 at : {Vector3(-0.1f, -0.15f, 0.3f), Vector3(0.1f, -0.12f, 0.3f), Vector3(0, -0.2f, 0.35f)})
@@ -288,13 +290,18 @@ DiverSceneObjects BuildDiverScene(GameManager* gm, const CatalogueSceneObjects& 
       if (healthRef) healthRef->onStart();
     };
     Ref<PlayerParams> params = catalogue.playerParams;
+    Ref<BrokeEquipment> wear = catalogue.brokeEquipment;
     auto previous = std::move(gm->subscribeLaterSystems);
-    gm->subscribeLaterSystems = [previous, gm, params](SubscriptionSet& subs) {
+    gm->subscribeLaterSystems = [previous, gm, params, wear](SubscriptionSet& subs) {
       if (previous) previous(subs);
       subs += ChangePlayerView::isUpperWater.Subscribe([gm](bool upper) { gm->IsUpperWater(upper); });
       // Every put-on and take-off recomputes the diver's parameters.
       subs += DiverWorldEvents::ReloadParams.Subscribe([params] {
         if (params) params->ReloadParams();
+      });
+      // Every catch wears the gear.
+      subs += Shooting::GetFish.Subscribe([wear](PassportPtr person, PassportPtr fish, int exp) {
+        if (wear) wear->GetFish(person, fish, exp);
       });
     };
   }

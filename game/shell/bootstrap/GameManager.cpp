@@ -139,10 +139,9 @@ void GameManager::AdsShowing(bool isShowing) {
 
 void GameManager::Update() {
   if (Input::GetKeyDown(KeyCode::L)) ResetData();
-  auto* sdk = PlatformSDKs::Instance();
-  const bool desktop = sdk && sdk->deviceType() == DeviceType::Desktop;
-  // The back key: a fresh press, so that one long press does not open the shop and quit.
-  if (!desktop && Input::GetKeyDown(KeyCode::Escape) && !Application::isWebPlayer()) {
+  // The back key, on a desktop too (there Escape is what a player presses to go back): a fresh
+  // press, so that one long press does not open the shop and quit.
+  if (Input::GetKeyDown(KeyCode::Escape) && !Application::isWebPlayer()) {
     if (UIView* views = UiView.get()) {
       if (views->IsOpen(EquipViewTypes::Shop)) {
         Application::Quit();

@@ -1,5 +1,7 @@
 #include "game/shell/profile/PlayerInfoSave.h"
 
+#include "engine/core/JsonText.h"
+
 using save_json::Read;
 using save_json::WriteValue;
 
@@ -50,7 +52,7 @@ SaveJson PlayerInfoSave::ToJsonObject() const {
 
 std::string PlayerInfoSave::ToJson() const {
   // Texts that are not valid UTF-8 (a name typed on a strange keyboard) are mended, never refused.
-  return ToJsonObject().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return DumpJson(ToJsonObject());
 }
 
 std::optional<PlayerInfoSave> PlayerInfoSave::FromJson(const std::string& text) {

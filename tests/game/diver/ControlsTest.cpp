@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DiverRig.h"
+#include "engine/controls/Joystick.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/diver/ChangePlayerView.h"
 #include "game/diver/ThirdPersonController.h"
 #include "engine/render/RenderSettings.h"
@@ -160,6 +163,20 @@ TEST_F(WaterView, EachCrossingIsAnnouncedOnceAndSwitchesTheSurfaces) {
   EXPECT_EQ(crossings.size(), 2u);
 }
 
+TEST_F(WaterView, TheFirstLakeAfterStartUpAnnouncesItsCrossingsToo) {
+  // The start-up loads the first lake without the dive cycle's flag; the running oxygen clock
+  // stands for that dive, so that its surfacings refill.
+  rig.gm->onHunting = false;
+  CameraAt(60);
+  EXPECT_TRUE(crossings.empty()) << "no dive, no clock: nothing to announce";
+  PlayerHealth* health = rig.AddHealth();
+  CameraAt(60);
+  EXPECT_FALSE(health->isPlayerInWater);
+  CameraAt(50);
+  EXPECT_EQ(crossings, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(health->isPlayerInWater);
+}
+
 TEST_F(WaterView, ADiveEndingUnderWaterRaisesNothingAndTheNextDiveAnnouncesGoingUnderAgain) {
   CameraAt(60);
   CameraAt(50);
@@ -171,6 +188,49 @@ TEST_F(WaterView, ADiveEndingUnderWaterRaisesNothingAndTheNextDiveAnnouncesGoing
   rig.gm->onHunting = true;
   CameraAt(50);
   EXPECT_EQ(crossings, (std::vector<bool>{true, false, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DiverControls, TheTouchStickReachesTheMoveThroughItsDeadZoneAndTheModifiers) {
+  TestEngine te;
+  GameObject* root = GameObject::Create("TouchCanvas");
+  auto* canvasRect = root->AddComponent<RectTransform>();
+  canvasRect->SetAnchors({0, 0}, {0, 0});
+  canvasRect->SetPivot({0, 0});
+  canvasRect->SetSizeDelta({1280, 720});
+  root->AddComponent<Canvas>();
+  GameObject* base = GameObject::Create("Stick", root->transform());
+  auto* baseRect = base->AddComponent<RectTransform>();
+  baseRect->SetAnchors({0, 0}, {0, 0});
+  baseRect->SetAnchoredPosition({200, 200});
+  baseRect->SetSizeDelta({200, 200});
+  auto* stick = base->AddComponent<Joystick>();
+  GameObject* diver = GameObject::Create("Diver");
+  auto* in = diver->AddComponent<DiverInputs>();
+  auto* adapter = diver->AddComponent<TouchKitInputAdapter>();
+  adapter->useLookInput = false;
+  te.Step();
+  Vector3 c[4];
+  baseRect->GetWorldCorners(c);
+  const Vector2 centre((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+
+  struct Case {
+    float pull, moveControl, expected;
+  };
+  for (const Case k : {Case{5, 1, 0}, Case{100, 1, 1}, Case{100, 0.5f, 0.5f}, Case{50, 0.5f, 0.25f}}) {
+    in->ResetControlModifiers();
+    in->SetControlModifiers(k.moveControl, 1, false);
+    stick->Press(centre, 1);
+    stick->Move(centre + Vector2(0, k.pull), 1);
+    te.Step(2);
+    EXPECT_NEAR(in->move.y, k.expected, 1e-3) << "pull " << k.pull << " at control " << k.moveControl;
+    stick->Release(1);
+    te.Step();
+  }
+  EXPECT_EQ(in->move, Vector2::zero) << "a released stick stops the diver";
 }
 
 }  // namespace

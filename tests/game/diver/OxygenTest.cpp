@@ -181,6 +181,14 @@ TEST_F(Oxygen, TheFirstFourTutorialStepsStopTheClockUntilTheFishingPond) {
   EXPECT_NEAR(Air(), 30, 0.05);
 }
 
+TEST_F(Oxygen, EveryRecomputeOfTheParametersFillsTheTankAlsoMidDive) {
+  rig.te.Advance(20);
+  rig.SetParam(EquipmentParams::oxygen, 50);
+  PlayerParams::UpdateParams();
+  EXPECT_FLOAT_EQ(health->timeToWater, 50);
+  EXPECT_NEAR(Air(), 50, 0.05);
+}
+
 TEST_F(Oxygen, AirSupplyIsRaisedOnceInTheComponentsLife) {
   int raised = 0;
   auto s = PlayerHealth::AirSupply.Subscribe([&] { ++raised; });

@@ -150,8 +150,11 @@ TEST_F(StartUpFixture, ResetShortcutNeedsSlowPressesAndKeepsTheProfile) {
   }
 }
 
-TEST_F(StartUpFixture, BackKeyOnATouchDeviceOpensTheShopThenQuits) {
-  AndroidSDK::hostDeviceType = DeviceType::Mobile;
+class BackKey : public StartUpFixture, public ::testing::WithParamInterface<DeviceType> {};
+
+// Escape is the back key on a desktop too: there it is the key a player presses to go back.
+TEST_P(BackKey, OpensTheShopThenQuits) {
+  AndroidSDK::hostDeviceType = GetParam();
   Build();
   FakeShop* shop = AddShop();
   te_.Step();
@@ -169,15 +172,4 @@ TEST_F(StartUpFixture, BackKeyOnATouchDeviceOpensTheShopThenQuits) {
   Application::ResetQuit();
   AndroidSDK::hostDeviceType = DeviceType::Desktop;
 }
-
-TEST_F(StartUpFixture, BackKeyOnADesktopDoesNothing) {
-  AndroidSDK::hostDeviceType = DeviceType::Desktop;
-  Build();
-  FakeShop* shop = AddShop();
-  te_.Step();
-  InputTest::PressKey(KeyCode::Escape);
-  te_.Step();
-  InputTest::ReleaseKey(KeyCode::Escape);
-  EXPECT_EQ(shop->shows, 0);
-  EXPECT_FALSE(Application::isQuitting());
-}
+INSTANTIATE_TEST_SUITE_P(TouchAndDesktop, BackKey, ::testing::Values(DeviceType::Mobile, DeviceType::Desktop));
