@@ -25,6 +25,10 @@
 #include "game/world/LevelCycle.h"
 #include "game/world/TerrainRearranger.h"
 #include "game/world/WorldServices.h"
+#include "game/world/scene/WorldScene.h"
+#include "game/diver/DiverWorld.h"
+#include "engine/physics/Collider.h"
+#include "game/shell/views/UIView.h"
 
 namespace fs = std::filesystem;
 
@@ -161,4 +165,47 @@ TEST(WorldDive, ALongSwimASurfacingAndADrowningLeadToTheNextDiveInTheSameLake) {
       seen.push_back(name + " " + std::to_string(e["parameters"].value("count", -1)));
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"LOAD_LEVEL 7", "GO_ISLAND 1", "LOAD_LEVEL 7", "GO_HUNTING 1"}));
+  WorldServices::Reset();
+}
+
+TEST(WorldScene, TheAssembledLakeHasEveryViewItsFlowsNameTheIslandZonesAndAnswersTheDiver) {
+  TempDir dir;
+  TestEngine::Options o;
+  o.dataDir = dir.path;
+  TestEngine te(o);
+  GameScene::Build(GameSceneOptions{true, false});
+  te.Step(5);
+  GameManager* gm = GameManager::Instance();
+  ASSERT_TRUE(gm->LevelCycle && gm->UiView);
+  // A flow naming a view nobody serves would stop the player between two dives.
+  std::vector<std::vector<EquipViewTypes>> flows{gm->LevelCycle->defaultFlow};
+  for (const auto& f : gm->LevelCycle->flows) flows.push_back(f.stepSequence);
+  for (const auto& f : flows) {
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f.back(), EquipViewTypes::Shop);
+    for (EquipViewTypes v : f) EXPECT_TRUE(gm->UiView->GetView(v)) << EquipViewTypesName(v);
+  }
+  for (EquipViewTypes v : {EquipViewTypes::Victory, EquipViewTypes::SplashOxygenRanOut,
+                           EquipViewTypes::SplashYouWereKilled, EquipViewTypes::Lakes})
+    EXPECT_TRUE(gm->UiView->GetView(v)) << EquipViewTypesName(v);
+  EXPECT_FALSE(te.log().ContainsSubstring("does not end with the shop"));
+
+  for (const char* zone : {"SellFish", "Hunting", "Upgrade", "Shop", "cat", "BossTrigger", "BossExitTrigger",
+                           "OxygenIncreaser", "Zone_Island"}) {
+    GameObject* z = GameObject::Find(zone);
+    ASSERT_TRUE(z) << zone;
+    ASSERT_TRUE(z->GetComponent<Collider>()) << zone;
+    EXPECT_TRUE(z->GetComponent<Collider>()->isTrigger()) << zone;
+  }
+
+  // The floor under the boat is one of the lake's tiles; the diver's seat is on the boat.
+  const DiverServices& forDiver = WorldScene::ServicesForTheDiver();
+  ASSERT_TRUE(forDiver.floorHeight && forDiver.setBoatPlace);
+  const float floor = forDiver.floorHeight(Vector3(15, 50, 15));
+  EXPECT_GE(floor, 45);
+  EXPECT_LT(floor, GameManager::waterLevel() - 1);
+  Transform* seated = GameObject::Create("Seated")->transform();
+  forDiver.setBoatPlace(seated, 3);
+  EXPECT_NEAR(seated->position().y, GameManager::waterLevel() + 0.7f, 1e-4f);
+  EXPECT_LT(Vector3::Distance(seated->position(), GameObject::Find("Boat")->transform()->position()), 4);
 }

@@ -21,7 +21,9 @@
 #include "game/shell/platform/PlatformSDKs.h"
 #include "game/shell/tiers/PerformanceManager.h"
 #include "game/shell/views/UIView.h"
+#include "game/diver/DiverWorld.h"
 #include "game/world/ChestTriggers.h"
+#include "game/world/LakeFloor.h"
 #include "game/world/Level.h"
 #include "game/world/LevelCycle.h"
 #include "game/world/ObjectMover.h"
@@ -242,8 +244,17 @@ void AuthorFlows(LevelCycle* cycle) {
 
 }  // namespace
 
+DiverServices& MutableServicesForTheDiver() {
+  static DiverServices services;
+  return services;
+}
+
+const DiverServices& ServicesForTheDiver() { return MutableServicesForTheDiver(); }
+
 WorldSceneObjects Build(GameManager* gm) {
   WorldSceneObjects out;
+  // A scene built anew answers with its own objects only.
+  WorldServices::Reset();
   const std::vector<LakeFloorSpec> lakes = LakeTiles::Load();
   const std::vector<std::string> tiles = LakeTiles::RegisterTemplates(lakes);
 
@@ -264,6 +275,14 @@ WorldSceneObjects Build(GameManager* gm) {
   BuildWater(gm, out.level, out.terrainRearranger);
   auto* links = world->AddComponent<WorldLinks>();
   links->boatPlaces = BuildBoat();
+  DiverServices& forDiver = MutableServicesForTheDiver();
+  forDiver.floorHeight = [](Vector3 p) { return LakeFloor::HeightAt(p); };
+  forDiver.setBoatPlace = [places = links->boatPlaces](Transform* t, int place) {
+    if (!t || place < 0 || place >= static_cast<int>(places.size()) || !places[static_cast<std::size_t>(place)]) return;
+    const Transform* seat = places[static_cast<std::size_t>(place)].get();
+    t->SetPosition(seat->position());
+    t->SetEulerAngles(seat->eulerAngles());
+  };
   BuildZones();
   BuildChests();
   BuildFlyOver();

@@ -14,7 +14,13 @@ struct WorldSceneObjects {
   LevelCycle* levelCycle = nullptr;
 };
 
+struct DiverServices;
+
 namespace WorldScene {
+/// What the world answers the diver: the floor under a point and the boat's places. Filled by
+/// `Build`; the diver's scene hands it to the diver's components.
+const DiverServices& ServicesForTheDiver();
+
 /// Builds the world into the scene and wires it to the game manager; call inside the scene's
 /// build scope, after the view registry exists.
 WorldSceneObjects Build(GameManager* gm);
