@@ -87,8 +87,8 @@ void Build(const GameSceneOptions& options) {
     if (gm->UiView) gm->UiView->ShowView(EquipViewTypes::Shop);
   };
 
-  BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
   WorldScene::Build(gm);
+  BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
 }
 
 }  // namespace GameScene
