@@ -40,6 +40,7 @@
 #include "game/screens/tournament/scene/TournamentScreens.h"
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/shell/views/UIView.h"
+#include "game/world/fish/FishScene.h"
 #include "game/world/rivals/NPCController.h"
 #include "game/world/rivals/NPCShooting.h"
 #include "game/world/rivals/RivalServices.h"
@@ -103,11 +104,12 @@ std::map<std::string, int> EventCounts(const fs::path& file) {
 
 }  // namespace
 
-// The whole game, headless, with the rivals and the contest screens added to the scene, played
-// by an input script: a contest opened from its control, the lobby filled and started, three
+// The whole game, headless, with the rivals and the contest screens added to the scene and the
+// lake's own ring fish, played by an input script: a contest opened from its control, the lobby filled and started, three
 // minutes of hunting beside the rivals, the results closed, and a second contest started.
 TEST(RivalsScenario, TwoContestsInARunRankTheCatchesAndSaveTheRatings) {
   TestEngine te;
+  Random::InitState(19);
   GameScene::Build(GameSceneOptions{true, false});
   GameManager* gm = GameManager::Instance();
   ASSERT_NE(gm, nullptr);
@@ -115,17 +117,13 @@ TEST(RivalsScenario, TwoContestsInARunRankTheCatchesAndSaveTheRatings) {
   {
     BuildScope scope;
     // The diver's services are the scene's own; the rivals list and the seats join them here.
+    // The scene assembly takes the fish, the rivals and their screens in once it calls for them;
+    // until then the test does.
+    if (!gm->fishRingSpawner) FishScene::Build(gm);
     auto* diverServices = gm->Shooting ? const_cast<DiverServices*>(gm->Shooting->services) : nullptr;
     tournament = RivalPrefabs::Build(gm, diverServices);
     TournamentScreens::Build(gm, tournament);
   }
-  std::vector<Ref<DriftingFish>> fish;
-  RivalServices::Current().fishes = [&fish] {
-    std::vector<PassportPtr> out;
-    for (const auto& f : fish)
-      if (f) out.push_back(f->passport);
-    return out;
-  };
   te.engine().GetSystem<InputSystem>().Play(
       InputScript::Load(fs::path(LD_SOURCE_DIR) / "tests/scenarios/rivals_contest.txt"));
 
@@ -136,21 +134,10 @@ TEST(RivalsScenario, TwoContestsInARunRankTheCatchesAndSaveTheRatings) {
   int secondCountdown = -1;
   for (int frame = 1; frame <= 6000; ++frame) {
     te.Step();
-    // The lake keeps a few dozen fish around the boat, topped up as they are caught.
-    if (frame >= 30 && frame % 30 == 0 && gm->playerController) {
-      int alive = 0;
-      for (const auto& f : fish) alive += f && f->state == FishState::Moving;
-      const Vector3 boat = gm->playerController->transform()->position();
-      for (int i = alive; i < 24; ++i) {
-        const float a = Random::Range(0.0f, 6.2832f), r = Random::Range(6.0f, 30.0f);
-        fish.emplace_back(SpawnFish(Vector3(boat.x + r * std::cos(a), GameManager::waterLevel() - Random::Range(3.0f, 9.0f),
-                                            boat.z + r * std::sin(a)),
-                                    i % 2 ? EquipmentType::Carp : EquipmentType::Pike));
-      }
-    }
     if (frame == 5990) secondCountdown = tournament->snd_pik_cnt;
   }
   PlayerPrefs::Save();
+  PlayerPrefs::Flush();
 
   ASSERT_EQ(results.size(), 1u) << "one contest ran to its end";
   EXPECT_EQ(results[0].size(), 4u);
@@ -160,6 +147,8 @@ TEST(RivalsScenario, TwoContestsInARunRankTheCatchesAndSaveTheRatings) {
 
   const auto prefs = nlohmann::json::parse(std::ifstream(te.dataDir() / "prefs.json"));
   const auto profile = nlohmann::json::parse(prefs["strings"]["PLAYER_DATA_1.0.0"].get<std::string>());
+  ASSERT_TRUE(profile.contains("PlayersRating")) << profile.dump();
+  ASSERT_FALSE(profile["PlayersRating"].get<std::string>().empty()) << profile.dump();
   const auto ratings = nlohmann::json::parse(profile["PlayersRating"].get<std::string>());
   ASSERT_GE(ratings["players"].size(), 4u);
   int rated = 0;

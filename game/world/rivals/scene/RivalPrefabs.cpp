@@ -19,6 +19,7 @@
 #include "game/diver/scene/DiverModels.h"
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/world/WorldServices.h"
+#include "game/world/fish/FishRingSpawner.h"
 #include "game/world/rivals/NPCController.h"
 #include "game/world/rivals/NPCShooting.h"
 #include "game/world/rivals/RivalServices.h"
@@ -215,6 +216,9 @@ Tournament* Build(GameManager* gm, DiverServices* diverServices) {
 
   RivalServices& s = RivalServices::Current();
   Ref<GameManager> manager = gm;
+  s.fishes = [manager]() -> std::vector<PassportPtr> {
+    return manager && manager->fishRingSpawner ? manager->fishRingSpawner->allFishes() : std::vector<PassportPtr>{};
+  };
   s.crosshairFish = [manager]() -> IFishTarget* {
     return manager && manager->Shooting ? manager->Shooting->fishFollowTarget.get() : nullptr;
   };
