@@ -160,7 +160,11 @@ Routine NPCShooting::HitTarget(Ref<Transform> fish) {
       Color tint, back;
       Color::ParseHtmlString(RivalTexts::kHitTint, tint);
       Color::ParseHtmlString(RivalTexts::kHitTintBack, back);
-      Tweens::Sequence().Append(Tweens::Tint(r->material(), tint, 1)).Append(Tweens::Tint(r->material(), back, 1));
+      // The tint dies with the fish: the fish may be gone before the tint is back.
+      Tweens::Sequence()
+          .Append(Tweens::Tint(r->material(), tint, 1))
+          .Append(Tweens::Tint(r->material(), back, 1))
+          .SetLink(r->gameObject());
     }
   }
   // The record outlives the fish's object, so it is held here before the wait.

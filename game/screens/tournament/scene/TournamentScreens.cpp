@@ -11,11 +11,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/screens/common/UiSkin.h"
 #include "game/screens/tournament/LeaderBoardView.h"
 #include "game/screens/tournament/LobbyView.h"
 #include "game/screens/tournament/ResultView.h"
 #include "game/shell/bootstrap/GameManager.h"
-#include "game/shell/localization/EasyLocalizer.h"
 #include "game/shell/views/UIView.h"
 #include "game/world/rivals/RivalServices.h"
 #include "game/world/rivals/Tournament.h"
@@ -24,13 +24,12 @@
 namespace TournamentScreens {
 namespace {
 
-// The popups' look: deep-water panels and warm buttons.
+namespace C = UiSkin::Colors;
 const Color kDim{0, 0, 0, 0.55f};
-const Color kPanel{0.06f, 0.2f, 0.3f, 0.96f};
-const Color kRow{0.1f, 0.3f, 0.42f, 1};
-const Color kButton{0.95f, 0.65f, 0.15f, 1};
-const Color kClose{0.75f, 0.2f, 0.2f, 1};
-const Color kBar{0.2f, 0.8f, 0.5f, 1};
+const Color kRow = C::row;
+const Color kButton = C::badge;
+const Color kClose = C::warn;
+const Color kBar = C::buy;
 
 inline constexpr const char* kContestRow = "UI/TournamentRow";
 inline constexpr const char* kLobbyRow = "UI/LobbyRow";
@@ -39,21 +38,16 @@ inline constexpr const char* kBoardRow = "UI/LeaderBoardRow";
 
 Text* Label(Transform* parent, std::string name, int size, Vector2 pos, Vector2 extent,
             TextAnchor align = TextAnchor::MiddleCenter, const char* key = nullptr) {
-  UiNode node = UiBuilder::Label(parent, std::move(name), "", size, align);
+  UiNode node = key ? UiSkin::Text(parent, std::move(name), UiSkin::L(key), size, align)
+                    : UiSkin::Text(parent, std::move(name), std::string(), size, align);
   node.Pos(pos.x, pos.y).Size(extent.x, extent.y);
-  if (key) node.Add<EasyLocalizer>()->LocalizedKey = key;
   return node.text();
 }
 
 Button* MakeButton(Transform* parent, std::string name, const char* key, Vector2 pos, Vector2 extent,
                    Color color = kButton) {
-  UiNode node = UiBuilder::Button(parent, std::move(name), " ", 36);
-  node.Pos(pos.x, pos.y).Size(extent.x, extent.y).Color(color);
-  if (key)
-    if (Text* label = node.gameObject()->GetComponentInChildren<Text>(true)) {
-      auto* loc = label->gameObject()->AddComponent<EasyLocalizer>();
-      loc->LocalizedKey = key;
-    }
+  UiNode node = UiSkin::Button(parent, std::move(name), UiSkin::L(key), 36, color);
+  node.Pos(pos.x, pos.y).Size(extent.x, extent.y);
   return node.button();
 }
 
@@ -65,8 +59,8 @@ UiNode ViewRoot(Transform* parent, std::string name, GameObject*& content, Vecto
   c.Stretch().Image("", kDim);
   content = c.gameObject();
   content->SetActive(false);
-  panel = UiBuilder::Panel(c, "Panel");
-  panel.Size(size.x, size.y).Image("", kPanel);
+  panel = UiSkin::Panel(c, "Panel");
+  panel.Size(size.x, size.y);
   return root;
 }
 
@@ -102,7 +96,7 @@ void RegisterRows() {
     fill.image()->SetFillMethod(Image::FillMethod::Horizontal);
     ui->fill = fill.image();
     UiNode marker = UiBuilder::Panel(row, "Fish");
-    marker.Pos(172, 0).Size(24, 24).Image("", Color(1, 0.8f, 0.2f, 1));
+    marker.Pos(172, 0).Size(30, 30).Image(UiSkin::Path("Fish"), C::gold);
     ui->fish = marker.rect();
   });
   Resources::RegisterPrefab(kLobbyRow, [](GameObject& root) {
@@ -181,14 +175,14 @@ TournamentScreenObjects Build(GameManager* gm, Tournament* tournament) {
   Transform* canvas = gm->UiView->transform();
 
   // The contest panel, top left over the dive.
-  UiNode panel = UiBuilder::Panel(canvas, "TournamentPanel");
-  panel.Anchor({0, 1}).Pivot({0, 1}).Pos(30, -200).Size(420, 330).Image("", Color(0.06f, 0.2f, 0.3f, 0.8f));
+  UiNode panel = UiSkin::Panel(canvas, "TournamentPanel", C::panelLight);
+  panel.Anchor({0, 1}).Pivot({0, 1}).Pos(30, -200).Size(420, 330);
   Label(panel, "ClockTitle", 26, {-60, 135}, {260, 40}, TextAnchor::MiddleLeft, "tournament time");
   tournament->roundTime = Label(panel, "Clock", 34, {140, 135}, {120, 44}, TextAnchor::MiddleRight);
   tournament->statsParent = List(panel, {0, -25}, {380, 250});
   tournament->tournamentItempref = Resources::LoadPrefab(kContestRow);
-  tournament->bgFill = {Solid(kBar), Solid(Color(0.3f, 0.6f, 0.95f, 1))};
-  tournament->bgFishes = {Solid(Color(1, 0.8f, 0.2f, 1))};
+  tournament->bgFill = {Solid(kBar), Solid(C::action)};
+  tournament->bgFishes = {UiSkin::Get("Fish")};
   tournament->content = panel.gameObject();
   panel.gameObject()->SetActive(false);
 
@@ -253,7 +247,7 @@ TournamentScreenObjects Build(GameManager* gm, Tournament* tournament) {
   Tournament* t = tournament;
   MakeButton(buttons, "TournamentButton", "Lobby", {0, 60}, {300, 100})->onClick.AddListener([t] { t->StartTournament(); });
   UIView* views = gm->UiView.get();
-  MakeButton(buttons, "LeaderBoardButton", "LeaderBoard", {0, -60}, {300, 100}, Color(0.3f, 0.6f, 0.95f, 1))
+  MakeButton(buttons, "LeaderBoardButton", "LeaderBoard", {0, -60}, {300, 100}, C::action)
       ->onClick.AddListener([views] { views->ShowView(EquipViewTypes::LeaderBoard); });
   // The switch sits beside the buttons: a component on them would stop with them.
   auto* controls = GameObject::Create("TournamentControls", canvas)->AddComponent<TournamentControls>();

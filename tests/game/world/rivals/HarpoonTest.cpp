@@ -1,4 +1,7 @@
 #include "RivalStage.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/catalogue/EquipmentControllerExtensions.h"
 
 namespace rivals_test {
@@ -110,6 +113,19 @@ TEST_F(Harpoon, AnEarlierHitSequenceNeverEndsALaterShot) {
   te.Advance(1.0);
   EXPECT_EQ(rival->_shooting->target.get(), second->transform());
   EXPECT_NE(rival->_shooting->_harpoonState, NPCShooting::HarpoonState::ReadyToShoot);
+}
+
+// The catch is tinted for two seconds but its body goes one second after its death: the tint
+// must go with it instead of writing into the freed material.
+TEST_F(Harpoon, TheHitTintEndsWithTheFishsBody) {
+  NPCController* rival = ReadyRival();
+  StillFish* f = AddFish(Vector3(0, 40, 5));
+  f->gameObject()->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>());
+  Shoot(rival, f);
+  ASSERT_TRUE(te.StepUntil([&] { return !fish[0]; }, 90)) << "the body goes a second after the catch";
+  te.Step();
+  EXPECT_EQ(catches.size(), 1u);
+  EXPECT_EQ(Tweens::TotalActiveTweens(), 0) << "the tint went with the body, before its own end";
 }
 
 class RangeFactor : public RivalStage, public ::testing::WithParamInterface<std::pair<float, float>> {};
