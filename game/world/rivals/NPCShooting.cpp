@@ -78,6 +78,12 @@ void NPCShooting::AttachHarpoon() {
 void NPCShooting::StartShoot() {
   if (snd_shoot && !snd_shoot->isPlaying()) snd_shoot->Play();
   if (harpoonEffects) harpoonEffects->Emit(5);
+  // The gun kicks back in the hand and comes forward again.
+  if (harpoon && !Tweens::IsTweening(harpoon->transform())) {
+    Transform* gun = harpoon->transform();
+    Tweens::LocalMove(gun, gun->localPosition() - gun->localRotation() * Vector3(0, 0, 0.08f), 0.08f)
+        .SetLoops(2, LoopType::Yoyo);
+  }
   Transform* fish = target.get();
   if (arrow && fish) {
     arrow->transform()->SetParent(nullptr, true);

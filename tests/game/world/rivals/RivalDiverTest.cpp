@@ -1,4 +1,5 @@
 #include "RivalStage.h"
+#include "engine/anim/Animator.h"
 
 namespace rivals_test {
 namespace {
@@ -94,6 +95,22 @@ TEST_F(RivalDivers, SwimsStraightToTheRangeThenShoots) {
   EXPECT_FLOAT_EQ(rival->transform()->position().x, 0) << "kept its heading";
   EXPECT_NEAR(Vector3::Distance(rival->transform()->position(), f->transform()->position()), 10.0f, 0.05f);
   EXPECT_EQ(rival->_shooting->_harpoonState, NPCShooting::HarpoonState::MoveArrow);
+}
+
+// The right arm reaches for the gun's grip by two-bone IK whatever pose the body is in.
+TEST_F(RivalDivers, TheGunHandHoldsTheGripOnTheBoatAndUnderWater) {
+  AddFish(Vector3(0, 30, 30));
+  NPCController* rival = AddRival(Vector3(0, 56, 0));
+  auto* animator = rival->GetComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  Transform* hand = animator->GetBoneTransform(HumanBodyBones::RightHand);
+  Transform* grip = rival->_shooting->arrowParent->transform()->GetChild(1);
+  ASSERT_TRUE(hand && grip);
+  te.Step(2);
+  EXPECT_LT(Vector3::Distance(hand->position(), grip->position()), 0.03f) << "seated";
+  FinishDive(rival);
+  te.Advance(2);
+  EXPECT_LT(Vector3::Distance(hand->position(), grip->position()), 0.03f) << "swimming";
 }
 
 TEST_F(RivalDivers, ARivalWithADeadRecordIgnoresEveryStatus) {
