@@ -27,7 +27,9 @@
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
 #include "game/screens/scene/ScreensScene.h"
+#include "game/screens/tournament/scene/TournamentScreens.h"
 #include "game/world/fish/FishScene.h"
+#include "game/world/rivals/scene/RivalPrefabs.h"
 #include "game/world/scene/WorldScene.h"
 #include "game/screens/scene/MenusScene.h"
 
@@ -98,6 +100,8 @@ void Build(const GameSceneOptions& options) {
   MenusScene::Build(gm);
   // The floating reward over a killed fish is one of the menus' effects.
   if (diver.services) diver.services->showKillText = MenusScene::ShowKillText;
+  // Three rivals dive with the player and race him in the contests, whose screens sit on the HUD.
+  TournamentScreens::Build(gm, RivalPrefabs::Build(gm, diver.services));
 }
 
 }  // namespace GameScene
