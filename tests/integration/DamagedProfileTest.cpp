@@ -70,12 +70,19 @@ struct Player {
 json Profile(const json& prefs) { return json::parse(prefs["strings"][kProfileKey].get<std::string>()); }
 
 /// The owned items as saved, by id.
+/// The owned items by id. Whether an item is worn and the diver's health are left out: the diver
+/// puts the starter gun in his hand at every start and the dive wears his health, which is play,
+/// not damage.
 std::map<std::string, json> Rows(const json& profile) {
   std::map<std::string, json> out;
   const std::string text = profile.value("PlayersData", std::string());
   if (text.empty()) return out;
   const json document = json::parse(text);
-  for (const auto& row : document["objects"]) out[row["eqSer"]["id"].get<std::string>()] = row;
+  for (json row : document["objects"]) {
+    row["eqSer"].erase("state");
+    row["eqSer"].erase("healthAmount");
+    out[row["eqSer"]["id"].get<std::string>()] = row;
+  }
   return out;
 }
 

@@ -95,7 +95,9 @@ void Tournament::CreateFishers() {
   if (s.resetDiverPosition) s.resetDiverPosition();
   fishers.clear();
   if (PassportPtr person = DiverPerson()) {
-    person->eqSer.playerName = DiverShell::Localize(RivalTexts::kYouKey);
+    // Before the texts are there the word is empty; the name the player had stays then.
+    const std::string you = DiverShell::Localize(RivalTexts::kYouKey);
+    if (!you.empty()) person->eqSer.playerName = you;
     fishers.push_back(person);
   }
 
