@@ -25,6 +25,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/world/scene/WorldScene.h"
 
 namespace GameScene {
 
@@ -86,6 +87,7 @@ void Build(const GameSceneOptions& options) {
     if (gm->UiView) gm->UiView->ShowView(EquipViewTypes::Shop);
   };
 
+  WorldScene::Build(gm);
   BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
 }
 
