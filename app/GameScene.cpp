@@ -25,6 +25,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/screens/scene/ScreensScene.h"
 #include "game/world/scene/WorldScene.h"
 
 namespace GameScene {
@@ -89,6 +90,7 @@ void Build(const GameSceneOptions& options) {
 
   WorldScene::Build(gm);
   BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
+  ScreensScene::Build(gm);
 }
 
 }  // namespace GameScene

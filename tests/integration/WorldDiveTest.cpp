@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestEngine.h"
 #include "game/shell/bootstrap/GameManager.h"
+#include "game/shell/views/UIView.h"
 #include "game/shell/platform/PlatformSDKs.h"
 #include "game/world/LevelCycle.h"
 #include "game/world/TerrainRearranger.h"
@@ -148,6 +149,8 @@ TEST(WorldDive, ALongSwimASurfacingAndADrowningLeadToTheNextDiveInTheSameLake) {
   bool nextDive = false;
   for (int frame = 0; frame < 600 && !nextDive; ++frame) {
     te.Step(1);
+    // The player moves on from every view the cycle shows, one a second.
+    if (frame % 30 == 29 && !gm->UiView->activeView.empty()) gm->UiView->HideView(gm->UiView->activeView.back());
     nextDive = gm->onHunting;
   }
   EXPECT_TRUE(nextDive) << "the shop's close started the next dive";
