@@ -1,5 +1,7 @@
 #include "app/GameScene.h"
 
+#include "app/AppOptions.h"
+
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -25,6 +27,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/shell/diagnostics/scene/DiagnosticsScene.h"
 #include "game/screens/scene/ScreensScene.h"
 #include "game/world/scene/WorldScene.h"
 
@@ -91,6 +94,7 @@ void Build(const GameSceneOptions& options) {
   WorldScene::Build(gm);
   BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
   ScreensScene::Build(gm);
+  if (AppOptions::placeDebugTools) DiagnosticsScene::Place(gm);
 }
 
 }  // namespace GameScene
