@@ -138,7 +138,7 @@ TEST(LoopScenario, DiveDrownSellBuyUpgradeAndDiveAgain) {
   EXPECT_EQ(saved["Gold"], profile.Gold());
   // The saved rows of the owned items: the aqualung, worn.
   const auto rows = EquipPassStruct::Parse(saved["PlayersData"].get<std::string>());
-  ASSERT_TRUE(rows.has_value());
+  ASSERT_TRUE(rows.ok());
   bool savedWorn = false;
   for (const EquipmentPassSer& row : rows->objects)
     savedWorn |= row.equipmentType == static_cast<int>(recommended) && row.eqSer.state == EquipmentState::PutOn;
