@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestEngine.h"
 #include "game/catalogue/OwnedItemsFormat.h"
+#include "game/diver/DiverWorld.h"
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/shell/diagnostics/DebugAddEquipment.h"
 #include "game/shell/diagnostics/DebugPerfomance.h"
@@ -57,7 +59,7 @@ class RandomPlayer {
   void Act(InputSystem& input, GameManager& gm) {
     if (--wait_ > 0) return;
     wait_ = Pick(5, 90);
-    switch (Pick(0, 9)) {
+    switch (Pick(0, 11)) {
       case 0:
       case 1: {  // swim: a key held for a while
         static constexpr KeyCode kKeys[] = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::Space,
@@ -94,7 +96,14 @@ class RandomPlayer {
           case 0: grants->AddGold(); break;
           case 1: grants->AddGems(); break;
           case 2: grants->AddExperience(); break;
-          case 3: grants->AddEquipment(); break;
+          case 3:
+            // Each grant is one more owned gun with its model in the scene: a few, as a player
+            // would own, keep the scene's size a measure of leaks only.
+            if (itemsGranted_ < 5) {
+              ++itemsGranted_;
+              grants->AddEquipment();
+            }
+            break;
           default:
             grants->oxygenLvl = Pick(0, 20);
             grants->SetOxygenLevel();
@@ -109,6 +118,14 @@ class RandomPlayer {
         } else {
           perf->DisableFishers();
         }
+        break;
+      }
+      case 8:
+      case 9: {  // a click anywhere right of the debug buttons: shop rows, sell, close, the map
+        InputEvent move = Event(InputEvent::Type::MouseMove, Pick(260, 1279), Pick(0, 719));
+        input.Queue(move);
+        input.Queue(Event(InputEvent::Type::MouseButton, 0, 0, true));
+        input.Queue(Event(InputEvent::Type::MouseButton, 0, 0, false));
         break;
       }
       default:  // idle
@@ -134,6 +151,7 @@ class RandomPlayer {
   }
   std::mt19937 rng_;
   int wait_ = 1;
+  int itemsGranted_ = 0;
   bool held_[kKeyCodeCount] = {};
 };
 
@@ -158,6 +176,8 @@ TEST(Soak, TheWholeGamePlayedAtRandomHoldsItsMemoryObjectsAndProfile) {
   ASSERT_NE(gm, nullptr);
   InputSystem& input = te.engine().GetSystem<InputSystem>();
   RandomPlayer player(seed);
+  int dives = 0;
+  Subscription hunting = DiverWorldEvents::onHunting.Subscribe([&dives](bool on) { dives += on ? 1 : 0; });
 
   const auto wallStart = std::chrono::steady_clock::now();
   const double warmUp = std::min(600.0, gameMinutes * 60 * 0.2);
@@ -192,6 +212,8 @@ TEST(Soak, TheWholeGamePlayedAtRandomHoldsItsMemoryObjectsAndProfile) {
       objectsAtWarmUp = objects;
     }
     memoryPeak = std::max(memoryPeak, ResidentMB());
+    if (std::getenv("LD_SOAK_TRACE"))
+      std::printf("soak trace: %.0f s, %.1f MB, %zu objects\n", Time::time(), ResidentMB(), objects);
     objectsPeak = std::max(objectsPeak, objects);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (wallMinutes > 0 && wall > wallMinutes * 60) break;
@@ -200,12 +222,21 @@ TEST(Soak, TheWholeGamePlayedAtRandomHoldsItsMemoryObjectsAndProfile) {
     if (e.type == Debug::LogType::Error && errors.size() < 20) errors.push_back(e.message);
   ASSERT_TRUE(PlayerPrefs::Flush());
 
+  if (std::getenv("LD_SOAK_TRACE")) {
+    std::map<std::string, int> names;
+    for (GameObject* g : te.engine().liveObjects()) ++names[g->name()];
+    for (const auto& [name, n] : names)
+      if (n >= 20) std::printf("soak trace: %4d x %s\n", n, name.c_str());
+  }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const double hours = Time::time() / 3600.0;
   const double memoryEnd = ResidentMB();
   const std::size_t objectsEnd = te.engine().liveObjects().size();
   std::printf("soak: seed %u, %.2f game hours in %.1f wall minutes, %ld frames, %.0f frames/s\n", seed, hours,
               wall / 60, frames, frames / wall);
+  const PlayerInfo* live = PlatformSDKs::Instance()->playerInfo();
+  std::printf("soak: %d dives, %d fish killed, %d deaths, gold %d\n", dives, live->FishesKilled(), live->DeathCount(),
+              live->Gold());
   std::printf("soak: memory %.1f MB after warm-up, %.1f MB at the end, %.1f MB peak\n", memoryAtWarmUp, memoryEnd,
               memoryPeak);
   std::printf("soak: live objects %zu after warm-up, %zu at the end, %zu peak\n", objectsAtWarmUp, objectsEnd,
