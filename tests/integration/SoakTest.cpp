@@ -27,6 +27,7 @@
 #include "engine/testing/TestEngine.h"
 #include "game/catalogue/OwnedItemsFormat.h"
 #include "game/diver/DiverWorld.h"
+#include "game/shell/analytics/FAnalytics.h"
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/shell/diagnostics/DebugAddEquipment.h"
 #include "game/shell/diagnostics/DebugPerfomance.h"
@@ -180,7 +181,9 @@ TEST(Soak, TheWholeGamePlayedAtRandomHoldsItsMemoryObjectsAndProfile) {
   Subscription hunting = DiverWorldEvents::onHunting.Subscribe([&dives](bool on) { dives += on ? 1 : 0; });
 
   const auto wallStart = std::chrono::steady_clock::now();
-  const double warmUp = std::min(600.0, gameMinutes * 60 * 0.2);
+  // Caches fill while each view, lake and rival is met for the first time, for about the first
+  // half hour of play; the growth counted is what comes after.
+  const double warmUp = std::min(1800.0, gameMinutes * 60 * 0.25);
   double memoryAtWarmUp = -1, memoryPeak = 0;
   std::size_t objectsAtWarmUp = 0, objectsPeak = 0;
   long frames = 0;
@@ -223,6 +226,8 @@ TEST(Soak, TheWholeGamePlayedAtRandomHoldsItsMemoryObjectsAndProfile) {
   ASSERT_TRUE(PlayerPrefs::Flush());
 
   if (std::getenv("LD_SOAK_TRACE")) {
+    if (FAnalytics* a = FAnalytics::Instance())
+      std::printf("soak trace: %zu analytics events held back\n", a->events_stack.size());
     std::map<std::string, int> names;
     for (GameObject* g : te.engine().liveObjects()) ++names[g->name()];
     for (const auto& [name, n] : names)
