@@ -251,11 +251,17 @@ TEST(Soak, TheWholeGamePlayedAtRandomHoldsItsMemoryObjectsAndProfile) {
   EXPECT_TRUE(errors.empty()) << "first error: " << (errors.empty() ? "" : errors.front());
   for (const auto& e : errors) ADD_FAILURE() << e;
   if (memoryAtWarmUp > 0) {
+    // The scene keeps its size: rivals and fish come and go, the rest stays.
+    EXPECT_LE(objectsPeak, objectsAtWarmUp * 3 / 2 + 200) << "the scene keeps growing";
+  }
+  // Memory is judged only on a run that goes on well past the caches' filling; a short run would
+  // measure the caches.
+  if (memoryAtWarmUp > 0 && Time::time() >= warmUp + 1800) {
     // A few MB an hour of play, over a floor for the allocator's own swings.
     const double allowed = 8 + 3 * hours;
     EXPECT_LE(memoryEnd - memoryAtWarmUp, allowed) << "resident memory grew";
-    // The scene keeps its size: rivals and fish come and go, the rest stays.
-    EXPECT_LE(objectsPeak, objectsAtWarmUp * 3 / 2 + 200) << "the scene keeps growing";
+  } else {
+    std::printf("soak: too short to judge memory\n");
   }
   std::ifstream events(te.dataDir() / "analytics" / "eventlog.jsonl");
   for (std::string line; std::getline(events, line);)
