@@ -25,6 +25,8 @@ std::string AppUsage() {
          "  --fullscreen        start in full screen (F11 or Alt+Enter switch while playing)\n"
          "  --windowed          start in a window\n"
          "  --verbose           show every log line on the console, not only warnings and errors\n"
+         "  --debug             developer tools: input log, performance and equipment panels (they can\n"
+         "                      wipe the saved data; the profile is kept aside first)\n"
          "  --version           print the game's version and exit\n"
          "  -h, --help          print this list and exit\n"
          "The game's settings, saved profile and log (lakediver.log) live in the data folder:\n"
@@ -50,6 +52,9 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       o.touch = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--debug") {
+      o.debug = true;
+      AppOptions::placeDebugTools = true;
     } else if (a == "--version") {
       o.version = true;
     } else if (a == "--verbose") {

@@ -20,6 +20,12 @@ struct AppOptions {
   std::optional<bool> fullscreen;
   /// Every log line on the console, not only warnings and errors.
   bool verbose = false;
+  /// --debug: the developers' tools (input log, performance and equipment panels) are placed in
+  /// the scene.
+  bool debug = false;
+  /// Set by the parser when --debug is given, for the scene assembly, which is handed only the
+  /// scene's own options.
+  static inline bool placeDebugTools = false;
   bool help = false;
   bool version = false;
 };

@@ -1,5 +1,7 @@
 #include "app/GameScene.h"
 
+#include "app/AppOptions.h"
+
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -26,6 +28,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/shell/diagnostics/scene/DiagnosticsScene.h"
 #include "game/screens/scene/ScreensScene.h"
 #include "game/screens/tournament/scene/TournamentScreens.h"
 #include "game/world/fish/FishScene.h"
@@ -102,6 +105,8 @@ void Build(const GameSceneOptions& options) {
   if (diver.services) diver.services->showKillText = MenusScene::ShowKillText;
   // Three rivals dive with the player and race him in the contests, whose screens sit on the HUD.
   TournamentScreens::Build(gm, RivalPrefabs::Build(gm, diver.services));
+  // The developer's tools, only with --debug.
+  if (AppOptions::placeDebugTools) DiagnosticsScene::Place(gm);
 }
 
 }  // namespace GameScene

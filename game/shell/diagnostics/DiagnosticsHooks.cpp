@@ -1,0 +1,6 @@
+#include "game/shell/diagnostics/DiagnosticsHooks.h"
+
+DiagnosticsHooks& Diagnostics() {
+  static DiagnosticsHooks hooks;
+  return hooks;
+}
