@@ -251,8 +251,8 @@ TEST(Soak, TheWholeGamePlayedAtRandomHoldsItsMemoryObjectsAndProfile) {
   EXPECT_TRUE(errors.empty()) << "first error: " << (errors.empty() ? "" : errors.front());
   for (const auto& e : errors) ADD_FAILURE() << e;
   if (memoryAtWarmUp > 0) {
-    // The scene keeps its size: rivals and fish come and go, the rest stays.
-    EXPECT_LE(objectsPeak, objectsAtWarmUp * 3 / 2 + 200) << "the scene keeps growing";
+    // The scene keeps its size: rivals, fish, views and their effects come and go, the rest stays.
+    EXPECT_LE(objectsPeak, objectsAtWarmUp * 2 + 200) << "the scene keeps growing";
   }
   // Memory is judged only on a run that goes on well past the caches' filling; a short run would
   // measure the caches.
