@@ -6,6 +6,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/scene/CatalogueScene.h"
+#include "game/diver/scene/DiverScene.h"
 #include "game/shell/ads/AdPlaceholder.h"
 #include "game/shell/ads/AdsManager.h"
 #include "game/shell/analytics/AppmetrikaProvider.h"
@@ -24,6 +25,9 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
+#include "game/screens/scene/ScreensScene.h"
+#include "game/world/scene/WorldScene.h"
+#include "game/screens/scene/MenusScene.h"
 
 namespace GameScene {
 
@@ -84,6 +88,11 @@ void Build(const GameSceneOptions& options) {
   services.showShop = [gm] {
     if (gm->UiView) gm->UiView->ShowView(EquipViewTypes::Shop);
   };
+
+  WorldScene::Build(gm);
+  BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
+  ScreensScene::Build(gm);
+  MenusScene::Build(gm);
 }
 
 }  // namespace GameScene

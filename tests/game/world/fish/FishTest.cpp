@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "game/world/fish/FishBoss.h"
+#include "game/world/fish/HealthBar.h"
+#include "tests/game/world/fish/FishStage.h"
+
+using namespace fish_test;
+
+namespace {
+
+struct AlarmCase {
+  const char* name;
+  Vector3 diverOffset;  // from the fish, which faces +z
+  float alert;
+  bool alarmed;
+};
+
+class FishAlarm : public FishStage, public ::testing::WithParamInterface<AlarmCase> {};
+
+// Alarm is visible as the flight speed the fish takes at once.
+TEST_P(FishAlarm, DiverCloseOrAheadWithinTheWiderRadiusAlarmsTheFish) {
+  const AlarmCase& c = GetParam();
+  const PassportPtr kind = AddKind({.alert = c.alert, .walk = 1, .run = 4});
+  FishNPC* fish = Spawn(kind, Vector3(0, 50, 0));
+  PlaceDiver(Vector3(0, 50, 0) + c.diverOffset);
+  te_.Step(1);
+  EXPECT_EQ(fish->fishSpeed, c.alarmed ? 4.0f : 1.0f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, FishAlarm,
+    ::testing::Values(AlarmCase{"behind_beyond_alert", Vector3(0, 0, -40), 35, false},
+                      AlarmCase{"ahead_within_1_2_alert", Vector3(0, 0, 40), 35, true},
+                      AlarmCase{"ahead_beyond_1_2_alert", Vector3(0, 0, 43), 35, false},
+                      AlarmCase{"aside_within_1_2_alert", Vector3(40, 0, 0), 35, false},
+                      AlarmCase{"behind_within_alert", Vector3(0, 0, -34), 35, true},
+                      AlarmCase{"aside_at_65_degrees", Vector3(40 * 0.906f, 0, 40 * 0.423f), 35, false},
+                      AlarmCase{"ahead_at_50_degrees", Vector3(40 * 0.766f, 0, 40 * 0.643f), 35, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FishStage, AFledFishKeepsItsFlightSpeedUntilTheDiverIsThreeAlertRadiiAway) {
+  const PassportPtr kind = AddKind({.alert = 5, .walk = 1, .run = 4});
+  FishNPC* fish = Spawn(kind, Vector3(0, 50, 0));
+  PlaceDiver(Vector3(0, 50, -3));
+  te_.Step(1);
+  ASSERT_EQ(fish->fishSpeed, 4.0f);
+  PlaceDiver(fish->transform()->position() + Vector3(0, 0, -14));
+  te_.Step(1);
+  EXPECT_EQ(fish->fishSpeed, 4.0f) << "between one and three alert radii the flight goes on";
+  PlaceDiver(fish->transform()->position() + Vector3(0, 0, -16));
+  te_.Step(1);
+  EXPECT_EQ(fish->fishSpeed, 1.0f);
+}
+
+TEST_F(FishStage, AnAlwaysAttackingFishAlarmedInAFrameAttacksFromTheNext) {
+  const PassportPtr kind = AddKind({.type = EquipmentType::Shark1, .predator = 2, .alert = 6});
+  FishNPC* fish = Spawn(kind, Vector3(0, 50, 0));
+  PlaceDiver(Vector3(0, 50, 4));
+  te_.Step(1);
+  EXPECT_EQ(fish->fishState(), FishState::Attacking);
+}
+
+TEST_F(FishStage, DeathIsFinalMarksTheRecordAndRemovesTheFishASecondLater) {
+  const PassportPtr kind = AddKind({.type = EquipmentType::Pike1, .predator = 2, .alert = 6, .health = 20});
+  FishNPC* fish = Spawn(kind, Vector3(0, 50, 0));
+  Ref<GameObject> obj = fish->gameObject();
+  Ref<GameObject> marker = fish->target;
+  int deaths = 0;
+  Subscription sub = FishNPC::OnDeath.Subscribe([&](FishNPC* f) { deaths += f == fish ? 1 : 100; });
+
+  Harpoon(fish, 20);
+  EXPECT_EQ(fish->fishState(), FishState::None);
+  EXPECT_TRUE(fish->passport->eqSer.isDead);
+  EXPECT_EQ(deaths, 1);
+
+  // The diver alarms the dead predator and a second harpoon arrives: nothing of it counts.
+  PlaceDiver(Vector3(0, 50, 2));
+  const Vector3 where = fish->transform()->position();
+  te_.Step(3);
+  Harpoon(fish, 5);
+  fish->SetState(FishState::Death);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(fish->fishState(), FishState::None);
+  EXPECT_EQ(fish->transform()->position(), where);
+  EXPECT_FALSE(Physics::Raycast(Vector3(0, 55, 0), Vector3::down, 10, LayerMask::GetMask("enemy")))
+      << "no harpoon finds a dead fish";
+
+  te_.Advance(0.8);
+  EXPECT_TRUE(obj);
+  te_.Advance(0.4);
+  EXPECT_FALSE(obj);
+  EXPECT_FALSE(marker) << "the target marker goes with its fish";
+}
+
+struct BiteCase {
+  float secondBiteAfter;
+  int bites;
+};
+class FishBites : public FishStage, public ::testing::WithParamInterface<BiteCase> {};
+
+TEST_P(FishBites, AFishBitesAtOnceAndThenAtMostEveryTwoSeconds) {
+  const PassportPtr kind = AddKind({.type = EquipmentType::Pike1, .predator = 1, .damage = 10});
+  FishNPC* fish = Spawn(kind, Vector3(0, 50, 0));
+  PlaceDiver(Vector3(0, 50, 60));
+  te_.Step(1);
+  fish->ApplyDamage();
+  EXPECT_EQ(DiverHealth(), 990);
+  te_.Advance(GetParam().secondBiteAfter);
+  fish->ApplyDamage();
+  EXPECT_EQ(DiverHealth(), 1000 - 10 * GetParam().bites);
+}
+INSTANTIATE_TEST_SUITE_P(Intervals, FishBites, ::testing::Values(BiteCase{1.5f, 1}, BiteCase{2.1f, 2}));
+
+TEST_F(FishStage, AFishAtTheCeilingDoesNotSwimOnButSinksThreeCentimetresAFrame) {
+  const PassportPtr kind = AddKind({.alert = 1});
+  FishNPC* fish = Spawn(kind, Vector3(0, 50, 0));
+  PlaceDiver(Vector3(20, 50, 20));
+  fish->transform()->SetPosition(Vector3(0, kWater - 0.5f, 0));
+  fish->target->transform()->SetPosition(Vector3(0, kWater - 0.5f, 30));
+  te_.Step(1);
+  const Vector3 p1 = fish->transform()->position();
+  EXPECT_NEAR(p1.y, kWater - 0.53f, 1e-4f);
+  EXPECT_NEAR(p1.z, 0, 1e-4f) << "no forward swim above the ceiling";
+  te_.StepUntil([&] { return fish->transform()->position().y <= kWater - 2; }, 200);
+  const float settled = fish->transform()->position().y;
+  te_.Step(5);
+  EXPECT_GE(fish->transform()->position().y, settled - 0.031f) << "sinking stops once below the ceiling's band";
+}
+
+TEST_F(FishStage, WanderPointsLieAboveTheFloorAndNeverBelowTheStartHeight) {
+  const PassportPtr kind = AddKind({});
+  FishNPC* fish = Spawn(kind, Vector3(0, 50, 0));
+  for (float startY : {41.0f, 48.0f}) {
+    for (int i = 0; i < 50; ++i) {
+      const Vector3 q = fish->GetPosition(Vector3(0, startY, 0), 3, 6, false);
+      ASSERT_NE(q, Vector3::zero);
+      EXPECT_GE(q.y, kFloor + 2 - 1e-4f);
+      EXPECT_GE(q.y, startY - 1e-4f);
+      EXPECT_GE(std::fabs(q.x), 3.0f);
+      EXPECT_LE(std::fabs(q.x), 5.0f);
+    }
+  }
+  EXPECT_EQ(fish->GetPosition(Vector3(1000, 50, 1000), 3, 6, false), Vector3::zero) << "no floor: no point";
+}
+
+TEST_F(FishStage, ARepeatedHitOfTheBossStartsItsFightOnlyOnce) {
+  const PassportPtr kind = AddKind({.type = EquipmentType::Tuna, .predator = 3, .health = 100});
+  FishNPC* boss = Spawn(kind, Vector3(0, 50, 0));
+  PlaceDiver(Vector3(0, 50, 30));
+  std::vector<bool> fight;
+  Subscription sub = FishBoss::isBossFightCallback.Subscribe([&](bool on) { fight.push_back(on); });
+  Harpoon(boss, 10);
+  Harpoon(boss, 10);
+  EXPECT_EQ(fight, (std::vector<bool>{true}));
+  EXPECT_EQ(boss->fishState(), FishState::Attacking);
+}
+
+TEST_F(FishStage, TheHealthBarShowsOnlyWhenHurtAndDrainsOnePointEveryThirdFrame) {
+  const PassportPtr kind = AddKind({.health = 40});
+  FishNPC* fish = Spawn(kind, Vector3(0, 50, 0));
+  PlaceDiver(Vector3(0, 50, 45));
+  HealthBar* bar = fish->_healthBar;
+  ASSERT_TRUE(bar);
+  fish->GetHit();
+  EXPECT_FALSE(bar->UI_health->activeSelf()) << "no damage, no bar";
+
+  Harpoon(fish, 10);
+  EXPECT_TRUE(bar->UI_health->activeSelf());
+  te_.Step(15);
+  EXPECT_GT(bar->SliderValue(), 0.75f);
+  EXPECT_LT(bar->SliderValue(), 1.0f);
+  te_.Step(16);
+  EXPECT_FLOAT_EQ(bar->SliderValue(), 0.75f);
+  EXPECT_FALSE(bar->changeHealth);
+  te_.Step(9);
+  EXPECT_FLOAT_EQ(bar->SliderValue(), 0.75f);
+}
+
+}  // namespace

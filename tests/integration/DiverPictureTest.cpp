@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include "engine/core/Math.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A picture of the game at 1280x720, read back from the game's own screenshot.
+struct Picture {
+  int w = 0, h = 0;
+  unsigned char* px = nullptr;
+  ~Picture() { stbi_image_free(px); }
+  /// From the bottom-left, 0..1 per channel.
+  Color At(int x, int y) const {
+    const unsigned char* p = px + (static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3;
+    return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+  }
+  /// How many pixels of a box satisfy a test.
+  template <class F>
+  int Count(int x0, int y0, int x1, int y1, F f) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += f(At(x, y)) ? 1 : 0;
+    return n;
+  }
+};
+
+bool Required() {
+  const char* v = std::getenv("LD_RENDER_CHECK");
+  return v && *v && std::string(v) != "0";
+}
+
+/// Runs the game headless to a screenshot; false when no picture could be made.
+bool Shoot(const fs::path& png, int frames, const std::string& script) {
+  const fs::path data = png.parent_path() / (png.stem().string() + "-data");
+  fs::remove_all(data);
+  fs::create_directories(data);
+  std::string cmd = std::string(LD_GAME_BINARY) + " --headless --frames " + std::to_string(frames) + " --data-dir '" +
+                    data.string() + "' --screenshot '" + png.string() + "'";
+  if (!script.empty()) cmd += " --input-script '" + (fs::path(LD_SOURCE_DIR) / "tests/scenarios" / script).string() + "'";
+  cmd += " > '" + (data / "run.log").string() + "' 2>&1";
+  return std::system(cmd.c_str()) == 0 && fs::exists(png);
+}
+
+bool Load(const fs::path& png, Picture& pic) {
+  int channels = 0;
+  pic.px = stbi_load(png.string().c_str(), &pic.w, &pic.h, &channels, 3);
+  return pic.px && pic.w == 1280 && pic.h == 720;
+}
+
+/// The underwater fog's own colour, which covers whatever lies beyond its end.
+bool Fog(Color c) { return std::fabs(c.r - 0) + std::fabs(c.g - 0.619f) + std::fabs(c.b - 0.78f) < 0.06f; }
+bool WaterBlue(Color c) { return c.b > 0.5f && c.b > c.r + 0.25f && c.g > c.r; }
+bool OxygenCyan(Color c) { return c.b > 0.8f && c.g > 0.6f && c.r < 0.35f; }
+bool White(Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
+
+}  // namespace
+
+// Under water: fog-blue all round, the crosshair at the centre, the oxygen bar at the bottom and
+// the speargun in the lower right. The pictures stay in the build folder for a look.
+TEST(DiverPicture, UnderWaterTheViewIsFoggedWithGunCrosshairAndOxygenBar) {
+  const fs::path png = fs::path(LD_GAME_BINARY).parent_path() / "diver-underwater.png";
+  if (!Shoot(png, 520, "diver_underwater_view.txt")) {
+    if (Required()) FAIL() << "no screenshot";
+    GTEST_SKIP() << "no GL context for a screenshot here";
+  }
+  Picture pic;
+  ASSERT_TRUE(Load(png, pic));
+  EXPECT_GT(pic.Count(0, 400, 1280, 720, WaterBlue), 1280 * 320 * 9 / 10) << "the surface seen from below";
+  EXPECT_GT(pic.Count(0, 0, 500, 300, Fog), 500 * 300 * 9 / 10) << "the fog hides the distance";
+  EXPECT_GT(pic.Count(610, 330, 670, 390, White), 40) << "the idle crosshair ring";
+  EXPECT_GT(pic.Count(420, 40, 860, 70, OxygenCyan), 2000) << "the oxygen bar";
+  EXPECT_GT(pic.Count(760, 0, 1100, 250, [](Color c) { return !WaterBlue(c); }), 5000) << "the speargun in hand";
+}
+
+// On the boat: the sky above the horizon, the lake below it, the boat's white bow in front.
+TEST(DiverPicture, OnTheBoatTheSkyTheLakeAndTheBowAreSeen) {
+  const fs::path png = fs::path(LD_GAME_BINARY).parent_path() / "diver-boat.png";
+  if (!Shoot(png, 200, "")) {
+    if (Required()) FAIL() << "no screenshot";
+    GTEST_SKIP() << "no GL context for a screenshot here";
+  }
+  Picture pic;
+  ASSERT_TRUE(Load(png, pic));
+  const Color zenith = pic.At(640, 700), horizon = pic.At(640, 345);
+  EXPECT_GT(zenith.b, zenith.r + 0.2f) << "blue sky";
+  EXPECT_GT(horizon.grayscale(), zenith.grayscale() + 0.1f) << "the sky lightens toward the horizon";
+  EXPECT_EQ(pic.Count(0, 0, 1280, 720, Fog), 0) << "no underwater fog above the surface";
+  EXPECT_GT(pic.Count(320, 0, 400, 40, [](Color c) { return c.grayscale() > 0.75f; }), 1500) << "the white bow";
+}
