@@ -28,6 +28,7 @@
 #include "game/screens/scene/ScreensScene.h"
 #include "game/world/scene/WorldScene.h"
 #include "game/screens/scene/MenusScene.h"
+#include "game/screens/scene/TasksScene.h"
 
 namespace GameScene {
 
@@ -93,6 +94,7 @@ void Build(const GameSceneOptions& options) {
   BuildDiverScene(gm, catalogue, DiverSceneOptions{options.touch});
   ScreensScene::Build(gm);
   MenusScene::Build(gm);
+  TasksScene::Build(gm);
 }
 
 }  // namespace GameScene
