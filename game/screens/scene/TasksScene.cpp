@@ -10,7 +10,15 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/screens/common/UiSkin.h"
 #include "game/screens/hud/GamePlayUI.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/ShaderNames.h"
+#include "engine/ui/Canvas.h"
+#include "game/diver/Shooting.h"
 #include "game/screens/tasks/QuestView.h"
+#include "game/screens/tutorial/HandAnimation.h"
+#include "game/screens/tutorial/HelpView.h"
+#include "game/screens/tutorial/ScreenMaskController.h"
 #include "game/screens/tasks/Tutorial.h"
 #include "game/screens/tasks/TutorialOnEquipChange.h"
 #include "game/shell/bootstrap/GameManager.h"
@@ -133,6 +141,72 @@ QuestUI* BuildBanner(GameManager* gm) {
   return ui;
 }
 
+/// A dark full-screen cover drawn by the hole mask shader, with its own material.
+UiNode HoleCover(Transform* parent, const char* name, const std::string& material, ScreenMaskController*& controller) {
+  UiNode cover = UiBuilder::Panel(parent, name);
+  cover.Stretch().Image("", Color(0, 0.02f, 0.05f, 0.72f));
+  auto shared = std::make_shared<Material>(ShaderName::kCanvasHoleMask);
+  shared->SetVector(MaterialProperty::kHoleCenter, Vector4(0.5f, 0.5f, 0, 0));
+  shared->SetVector(MaterialProperty::kHoleSize, Vector4(0.001f, 0.001f, 0, 0));
+  MaterialLibrary::Register(material, shared);
+  cover.image()->SetMaterial(material);
+  controller = cover.Add<ScreenMaskController>();
+  controller->maskMaterial = shared;
+  return cover;
+}
+
+/// A small invisible mark the hand travels to.
+RectTransform* Mark(Transform* parent, const char* name, Vector2 anchor, Vector2 pos) {
+  UiNode m = UiBuilder::Panel(parent, name);
+  m.Anchor(anchor).Pos(pos.x, pos.y).Size(120, 120);
+  return m.rect();
+}
+
+HelpView* BuildHelp(GameManager* gm) {
+  Transform* views = gm->UiView->transform();
+  UiNode root = UiBuilder::Panel(views, "HelpView");
+  root.Stretch();
+  auto* help = root.Add<HelpView>();
+  UiNode content = UiBuilder::Panel(root, "Content");
+  content.Stretch().Active(false);
+  help->content = content.gameObject();
+
+  // The fire button: the diver's on-screen button where there is one, else its usual place.
+  RectTransform* fire = nullptr;
+  if (gm->Shooting && gm->Shooting->btnShoot) fire = dynamic_cast<RectTransform*>(gm->Shooting->btnShoot->transform());
+  if (!fire) fire = Mark(root, "FireMark", {1, 0}, {-140, 260});
+  help->fireButton = fire;
+
+  ScreenMaskController* fireHole = nullptr;
+  UiNode firePanel = HoleCover(root, "FirePanelMask", "Tutorial/FirePanelMask", fireHole);
+  // The player shoots through the fire panel: it only darkens.
+  firePanel.RaycastTarget(false).Active(false);
+  help->FirePanelMask = firePanel.gameObject();
+  help->firePanelHole = fireHole;
+
+  ScreenMaskController* hole = nullptr;
+  UiNode mask = HoleCover(root, "MaskContent", "Tutorial/HoleMask", hole);
+  mask.RaycastTarget(true);
+  auto* click = mask.Add<MaskClick>();
+  hole->maskClick = click;
+  mask.Active(false);
+  help->maskContent = mask.gameObject();
+  help->screenMaskController = hole;
+
+  help->lookBtn = Mark(root, "LookMark", {1, 0.5f}, {-420, 0});
+  help->lookEndPointBtn = Mark(root, "LookEndMark", {1, 0.5f}, {-160, 0});
+  help->moveBtn = Mark(root, "MoveMark", {0, 0}, {230, 230});
+  help->lookBtn->gameObject()->SetActive(false);
+  help->moveBtn->gameObject()->SetActive(false);
+
+  UiNode hand = UiSkin::Icon(root, "Hand", "Arrow", 110, Color(1, 0.93f, 0.8f, 1));
+  hand.RaycastTarget(false).Active(false);
+  auto* handAnimation = root.Add<HandAnimation>();
+  handAnimation->helpHand = hand.gameObject();
+  help->handAnimation = handAnimation;
+  return help;
+}
+
 }  // namespace
 
 TasksSceneObjects Build(GameManager* gm) {
@@ -150,6 +224,7 @@ TasksSceneObjects Build(GameManager* gm) {
   if (!gm->UiView) return out;
   out.questView = BuildView(gm);
   out.banner = BuildBanner(gm);
+  out.help = BuildHelp(gm);
   return out;
 }
 

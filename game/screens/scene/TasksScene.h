@@ -5,14 +5,16 @@ class Tutorial;
 class TutorialOnEquipChange;
 class QuestView;
 class QuestUI;
+class HelpView;
 
-/// The tasks' part of the game scene: the task list holder with its matcher, the task view and
-/// the heads-up task banner.
+/// The tasks' part of the game scene: the task list holder with its matcher, the task view,
+/// the heads-up task banner and the first-run tutorial with its mask and hand.
 struct TasksSceneObjects {
   Tutorial* tutorial = nullptr;
   TutorialOnEquipChange* matcher = nullptr;
   QuestView* questView = nullptr;
   QuestUI* banner = nullptr;
+  HelpView* help = nullptr;
 };
 
 namespace TasksScene {

@@ -226,7 +226,7 @@ void QuestView::ShowMenu() {
 }
 
 void QuestUI::Awake() {
-  if (!rectTransform) rectTransform = gameObject()->GetComponent<RectTransform>();
+  if (!rectTransform) rectTransform = dynamic_cast<RectTransform*>(gameObject()->transform());
   if (!rectTransform) return;
   targetPos = rectTransform->anchoredPosition().y;
   hiddenPos = targetPos + initPos;
