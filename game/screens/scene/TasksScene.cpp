@@ -16,7 +16,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/diver/Shooting.h"
 #include "game/screens/tasks/QuestView.h"
+#include "game/screens/tutorial/ArrowPathIndicator.h"
 #include "game/screens/tutorial/HandAnimation.h"
+#include "game/screens/tutorial/IslandTutorial.h"
+#include "game/world/WorldServices.h"
 #include "game/screens/tutorial/HelpView.h"
 #include "game/screens/tutorial/ScreenMaskController.h"
 #include "game/screens/tasks/Tutorial.h"
@@ -221,6 +224,20 @@ TasksSceneObjects Build(GameManager* gm) {
   gm->systems.tutorialStart = [tutorial] {
     if (tutorial) tutorial->onStart();
   };
+  // The island guide and its arrows. Nothing starts the guide, so its step stays the scene's:
+  // `None` lets the hunting zone send the diver out.
+  Resources::RegisterPrefab("Tutorial/Arrow", [](GameObject&) {});
+  Resources::RegisterPrefab("Tutorial/ArrowActive", [](GameObject&) {});
+  GameObject* arrowsObject = GameObject::Create("ArrowPathIndicator");
+  out.arrows = arrowsObject->AddComponent<ArrowPathIndicator>();
+  out.arrows->arrowPrefab = Resources::LoadPrefab("Tutorial/Arrow");
+  out.arrows->activeArrowPrefab = Resources::LoadPrefab("Tutorial/ArrowActive");
+  gm->ArrowPathIndicator = out.arrows;
+  out.island = GameObject::Create("IslandTutorial")->AddComponent<IslandTutorial>();
+  out.island->currSteps = IslandSteps::None;
+  gm->IslandTutorial = out.island;
+  Ref<IslandTutorial> island(out.island);
+  WorldServices::Current().islandTutorialStep = [island] { return island ? island->currSteps : IslandSteps::None; };
   if (!gm->UiView) return out;
   out.questView = BuildView(gm);
   out.banner = BuildBanner(gm);

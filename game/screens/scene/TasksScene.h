@@ -6,15 +6,20 @@ class TutorialOnEquipChange;
 class QuestView;
 class QuestUI;
 class HelpView;
+class ArrowPathIndicator;
+class IslandTutorial;
 
 /// The tasks' part of the game scene: the task list holder with its matcher, the task view,
-/// the heads-up task banner and the first-run tutorial with its mask and hand.
+/// the heads-up task banner and the first-run tutorial with its mask and hand, and the
+/// island guide with its path arrows.
 struct TasksSceneObjects {
   Tutorial* tutorial = nullptr;
   TutorialOnEquipChange* matcher = nullptr;
   QuestView* questView = nullptr;
   QuestUI* banner = nullptr;
   HelpView* help = nullptr;
+  ArrowPathIndicator* arrows = nullptr;
+  IslandTutorial* island = nullptr;
 };
 
 namespace TasksScene {
