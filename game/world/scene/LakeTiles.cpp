@@ -66,15 +66,15 @@ std::vector<Scatter> ScatterPoints(std::mt19937& rng, int count) {
 
 }  // namespace
 
-std::vector<LakeFloorSpec> Load() {
-  std::vector<LakeFloorSpec> out;
+std::vector<LakeFloorRecipe> Load() {
+  std::vector<LakeFloorRecipe> out;
   const auto j = Resources::LoadJson("World/Lakes");
   if (!j || !j->contains("lakes") || !(*j)["lakes"].is_array()) {
     Debug::LogError("The lakes' floors cannot be read from World/Lakes");
     return out;
   }
   for (const auto& e : (*j)["lakes"]) {
-    LakeFloorSpec s;
+    LakeFloorRecipe s;
     s.name = e.value("name", std::string());
     s.seed = e.value("seed", 1u);
     s.relief = e.value("relief", 4.0f);
@@ -89,8 +89,8 @@ std::vector<LakeFloorSpec> Load() {
   return out;
 }
 
-std::vector<float> Heights(const LakeFloorSpec& spec) {
-  std::mt19937 rng(spec.seed);
+std::vector<float> Heights(const LakeFloorRecipe& recipe) {
+  std::mt19937 rng(recipe.seed);
   const TileNoise broad(rng, 3), middle(rng, 6), fine(rng, 16);
   const float shallowPhase = std::uniform_real_distribution<float>(0, 1)(rng);
   std::vector<float> h(static_cast<std::size_t>(kResolution * kResolution));
@@ -102,7 +102,7 @@ std::vector<float> Heights(const LakeFloorSpec& spec) {
       float value = 0.55f * broad.At(u, v) + 0.33f * middle.At(u, v) + 0.12f * fine.At(u, v);
       // A sandbank rising across the tile, stronger in the lakes with wide shallows.
       const float bank = 0.5f + 0.5f * std::sin(2 * Mathf::PI * (u + shallowPhase)) * std::cos(2 * Mathf::PI * v);
-      value += spec.shallows * 0.6f * bank * bank;
+      value += recipe.shallows * 0.6f * bank * bank;
       h[static_cast<std::size_t>(z * kResolution + x)] = value;
     }
   }
@@ -120,33 +120,33 @@ std::vector<float> Heights(const LakeFloorSpec& spec) {
   return h;
 }
 
-std::vector<std::string> RegisterTemplates(const std::vector<LakeFloorSpec>& lakes) {
+std::vector<std::string> RegisterTemplates(const std::vector<LakeFloorRecipe>& lakes) {
   std::vector<std::string> paths;
   auto rockMesh = Mesh::CreateSphere(1.0f, 10, 6);
   auto weedMesh = Mesh::CreateBox(Vector3(0.12f, 1.0f, 0.5f));
   for (std::size_t i = 0; i < lakes.size(); ++i) {
-    const LakeFloorSpec& spec = lakes[i];
+    const LakeFloorRecipe& recipe = lakes[i];
     // Every copy of a lake's tile shares one height field, one material and its scenery meshes.
     auto data = std::make_shared<TerrainData>();
     data->SetHeightmapResolution(kResolution);
-    data->SetSize(Vector3(kSize, spec.relief, kSize));
-    const std::vector<float> heights = Heights(spec);
+    data->SetSize(Vector3(kSize, recipe.relief, kSize));
+    const std::vector<float> heights = Heights(recipe);
     data->SetHeights(0, 0, heights, kResolution);
     auto ground = std::make_shared<Material>(ShaderName::kTerrain);
-    ground->SetColor(MaterialProperty::kSandColor, spec.sand);
-    ground->SetColor(MaterialProperty::kGrassColor, spec.weed);
-    ground->SetColor(MaterialProperty::kRockColor, spec.rock);
-    ground->SetFloat(MaterialProperty::kSandHeight, spec.relief * 0.35f);
-    ground->SetFloat(MaterialProperty::kGrassHeight, spec.relief * 0.7f);
-    ground->SetFloat(MaterialProperty::kRockHeight, spec.relief * 0.92f);
+    ground->SetColor(MaterialProperty::kSandColor, recipe.sand);
+    ground->SetColor(MaterialProperty::kGrassColor, recipe.weed);
+    ground->SetColor(MaterialProperty::kRockColor, recipe.rock);
+    ground->SetFloat(MaterialProperty::kSandHeight, recipe.relief * 0.35f);
+    ground->SetFloat(MaterialProperty::kGrassHeight, recipe.relief * 0.7f);
+    ground->SetFloat(MaterialProperty::kRockHeight, recipe.relief * 0.92f);
     auto rockMaterial = std::make_shared<Material>(ShaderName::kLit);
-    rockMaterial->SetColor(spec.rock);
+    rockMaterial->SetColor(recipe.rock);
     auto weedMaterial = std::make_shared<Material>(ShaderName::kLit);
-    weedMaterial->SetColor(spec.weed);
+    weedMaterial->SetColor(recipe.weed);
 
-    std::mt19937 rng(spec.seed * 7919u + 13u);
-    const std::vector<Scatter> rocks = ScatterPoints(rng, spec.rocks);
-    const std::vector<Scatter> weeds = ScatterPoints(rng, spec.weeds);
+    std::mt19937 rng(recipe.seed * 7919u + 13u);
+    const std::vector<Scatter> rocks = ScatterPoints(rng, recipe.rocks);
+    const std::vector<Scatter> weeds = ScatterPoints(rng, recipe.weeds);
     auto heightAt = [data](float u, float v) { return data->GetInterpolatedHeight(u, v) * 1.0f; };
 
     std::string path = "World/Tiles/Lake" + std::to_string(i);
@@ -156,7 +156,7 @@ std::vector<std::string> RegisterTemplates(const std::vector<LakeFloorSpec>& lak
       terrain->SetTerrainData(data);
       terrain->SetMaterialTemplate(ground);
       auto* collider = root.AddComponent<TerrainCollider>();
-      collider->SetHeights(kResolution, kResolution, heights, Vector3(kSize, spec.relief, kSize));
+      collider->SetHeights(kResolution, kResolution, heights, Vector3(kSize, recipe.relief, kSize));
       for (const Scatter& r : rocks) {
         GameObject* rock = GameObject::Create("Rock", root.transform());
         rock->transform()->SetLocalPosition(Vector3(r.u * kSize, heightAt(r.u, r.v), r.v * kSize));

@@ -7,7 +7,7 @@
 
 /// One lake's floor as authored in "World/Lakes": its seed and the look of its sand, weeds and
 /// rocks.
-struct LakeFloorSpec {
+struct LakeFloorRecipe {
   std::string name;
   std::uint32_t seed = 1;
   /// Metres from the lowest to the highest point of the floor.
@@ -26,10 +26,10 @@ inline constexpr int kResolution = 65;
 inline constexpr float kSize = 60;
 
 /// The lakes of "World/Lakes", in location order; an error line and none when unreadable.
-std::vector<LakeFloorSpec> Load();
+std::vector<LakeFloorRecipe> Load();
 /// The floor heights of a lake, 0 to 1 of its relief, row by row (z outer, x inner). The field
 /// repeats with the tile: its last row and column equal its first, so tiles meet without steps.
-std::vector<float> Heights(const LakeFloorSpec& spec);
+std::vector<float> Heights(const LakeFloorRecipe& recipe);
 /// Registers "World/Tiles/Lake{n}" for every lake and returns their paths in lake order.
-std::vector<std::string> RegisterTemplates(const std::vector<LakeFloorSpec>& lakes);
+std::vector<std::string> RegisterTemplates(const std::vector<LakeFloorRecipe>& lakes);
 }  // namespace LakeTiles

@@ -261,7 +261,7 @@ WorldSceneObjects Build(GameManager* gm, DiverServices* diverServices) {
   DiverLinks::Wire(gm);
   // The diver's scene stands a plain floor and water in for the lake until the lake is there.
   if (GameObject* standIn = GameObject::Find("LakeStandIn")) Destroy(standIn);
-  const std::vector<LakeFloorSpec> lakes = LakeTiles::Load();
+  const std::vector<LakeFloorRecipe> lakes = LakeTiles::Load();
   const std::vector<std::string> tiles = LakeTiles::RegisterTemplates(lakes);
 
   GameObject* sun = GameObject::Create("Sun");

@@ -13,11 +13,11 @@ namespace {
 TEST(LakeFloors, EveryLakeHasItsOwnFloorThatTilesWithoutASeam) {
   TestEngine te;
   Resources::SetRoot(TestEngine::AssetsRoot());
-  const std::vector<LakeFloorSpec> lakes = LakeTiles::Load();
+  const std::vector<LakeFloorRecipe> lakes = LakeTiles::Load();
   ASSERT_EQ(lakes.size(), 12u) << "one floor for every lake of the catalogue";
   std::set<std::vector<float>> distinct;
   const int n = LakeTiles::kResolution;
-  for (const LakeFloorSpec& lake : lakes) {
+  for (const LakeFloorRecipe& lake : lakes) {
     SCOPED_TRACE(lake.name);
     const std::vector<float> h = LakeTiles::Heights(lake);
     ASSERT_EQ(h.size(), static_cast<std::size_t>(n * n));
@@ -39,7 +39,7 @@ TEST(LakeFloors, EveryLakeHasItsOwnFloorThatTilesWithoutASeam) {
 TEST(LakeFloors, ATileTemplateStandsOnTheFloorsLayerWhereARayFindsIt) {
   TestEngine te;
   Resources::SetRoot(TestEngine::AssetsRoot());
-  const std::vector<LakeFloorSpec> lakes = LakeTiles::Load();
+  const std::vector<LakeFloorRecipe> lakes = LakeTiles::Load();
   const std::vector<std::string> paths = LakeTiles::RegisterTemplates(lakes);
   ASSERT_EQ(paths.size(), lakes.size());
   GameObject* tile = Instantiate(Resources::LoadPrefab(paths[5]), Vector3(-15, 45, -15), Quaternion::identity);
