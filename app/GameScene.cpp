@@ -28,7 +28,7 @@
 #include "game/shell/audio/SoundManager.h"
 #include "game/shell/views/UIView.h"
 #include "game/shell/scene/PopupLayouts.h"
-#include "game/shell/diagnostics/scene/DiagnosticsScene.h"
+#include "app/DiagnosticsScene.h"
 #include "game/screens/scene/ScreensScene.h"
 #include "game/screens/tournament/scene/TournamentScreens.h"
 #include "game/world/fish/FishScene.h"
