@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PlacedFish.h"
 #include "app/GameScene.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/InputScript.h"
@@ -31,54 +32,6 @@
 #include "game/diver/Shooting.h"
 #include "game/shell/bootstrap/GameManager.h"
 
-namespace {
-
-/// A fish of the lake with what the speargun uses of it, until the world's fish land: an item of
-/// the level made from the catalogue, a collider two levels below on the fish layer, and death.
-class ScenarioFish : public Component, public IFishTarget {
- public:
-  PassportPtr passport;
-  FishState state = FishState::Moving;
-  PassportPtr FishPassport() const override { return passport; }
-  bool FishHasPearl() const override { return false; }
-  float FishNearAlertDist() const override { return 4; }
-  FishState FishCurrentState() const override { return state; }
-  Vector3 AimPoint() const override { return transform()->position(); }
-  Transform* FishTransform() const override { return transform(); }
-  void GetHit() override {}
-  void SetState(FishState s) override {
-    if (s != FishState::Death) return;
-    passport->eqSer.isDead = true;
-    state = FishState::None;
-    Destroy(gameObject(), 1);
-  }
-  bool wantsFrameCalls() const override { return false; }
-};
-
-ScenarioFish* SpawnFish(Vector3 at) {
-  EquipmentSystem* es = EquipmentSystem::Instance();
-  PassportPtr record = es->equipmentControllerExt->GetEquipmentByType(EquipmentType::Carp);
-  GameObject* node = es->loaderEquipment->CreateEquipment(*record, false, es->scene->virtualGO->transform(), true);
-  GameObject* root = GameObject::Create("Carp");
-  root->transform()->SetPosition(at);
-  GameObject* hitbox = GameObject::Create("Hitbox", GameObject::Create("Body", root->transform())->transform());
-  hitbox->SetLayer(LayerMask::NameToLayer("enemy"));
-  hitbox->AddComponent<SphereCollider>()->SetRadius(0.4f);
-  auto* fish = root->AddComponent<ScenarioFish>();
-  fish->passport = node->GetComponent<Equipment>()->equipment;
-  fish->passport->eqSer.healthAmount = 1;
-  return fish;
-}
-
-std::map<std::string, int> EventCounts(const std::filesystem::path& file) {
-  std::map<std::string, int> counts;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) ++counts[nlohmann::json::parse(line)["name"].get<std::string>()];
-  return counts;
-}
-
-}  // namespace
-
 // The whole game, headless, played by the shipped input script: off the boat, a swim, a lock, a
 // shot that kills, and a drowning; checked where the player would see it, in the saved profile and
 // the analytics records.
@@ -91,7 +44,7 @@ TEST(DiverScenario, DiveHuntKillAndDrownAreSavedAndReported) {
   ASSERT_NE(gm, nullptr);
   // The lake's own fish stay away: this dive is about the one fish placed in the diver's sight.
   gm->systems.spawnerStart = {};
-  ScenarioFish* fish = nullptr;
+  PlacedFish* fish = nullptr;
   std::string fishId;
   bool sawUnderwater = false;
   int lockFrame = 0;
@@ -108,7 +61,7 @@ TEST(DiverScenario, DiveHuntKillAndDrownAreSavedAndReported) {
     if (!fish && pc && pc->hasDived && Time::frameCount() == 165) {
       // Ahead of the diver, at eye height, 4 m beyond the lock range until he swims closer.
       const Vector3 eye = gm->MainCamera->position();
-      fish = SpawnFish(eye + pc->transform()->forward() * (0.9f * gm->Shooting->shootingLength + 4));
+      fish = PlaceFish(EquipmentType::Carp, eye + pc->transform()->forward() * (0.9f * gm->Shooting->shootingLength + 4));
       fishId = fish->passport->eqSer.id;
       diveEnd = pc->transform()->position();
     }

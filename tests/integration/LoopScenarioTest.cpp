@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PlacedFish.h"
 #include "app/GameScene.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
@@ -33,52 +34,8 @@
 
 namespace {
 
-/// A fish of the lake as the speargun sees it, until the world's fish swim there: an item of the
-/// level made from the catalogue, a collider two levels below on the fish layer, and death.
-class LoopFish : public Component, public IFishTarget {
- public:
-  PassportPtr passport;
-  FishState state = FishState::Moving;
-  PassportPtr FishPassport() const override { return passport; }
-  bool FishHasPearl() const override { return false; }
-  float FishNearAlertDist() const override { return 4; }
-  FishState FishCurrentState() const override { return state; }
-  Vector3 AimPoint() const override { return transform()->position(); }
-  Transform* FishTransform() const override { return transform(); }
-  void GetHit() override {}
-  void SetState(FishState s) override {
-    if (s != FishState::Death) return;
-    passport->eqSer.isDead = true;
-    state = FishState::None;
-    Destroy(gameObject(), 1);
-  }
-  bool wantsFrameCalls() const override { return false; }
-};
-
 /// The catch is worth one air item and one level of oxygen: a valuable kind.
 constexpr EquipmentType kFish = EquipmentType::RedRockfish2;
-
-LoopFish* SpawnFish(Vector3 at) {
-  EquipmentSystem* es = EquipmentSystem::Instance();
-  PassportPtr record = es->equipmentControllerExt->GetEquipmentByType(kFish);
-  GameObject* node = es->loaderEquipment->CreateEquipment(*record, false, es->scene->virtualGO->transform(), true);
-  GameObject* root = GameObject::Create("Fish");
-  root->transform()->SetPosition(at);
-  GameObject* hitbox = GameObject::Create("Hitbox", GameObject::Create("Body", root->transform())->transform());
-  hitbox->SetLayer(LayerMask::NameToLayer("enemy"));
-  hitbox->AddComponent<SphereCollider>()->SetRadius(0.4f);
-  auto* fish = root->AddComponent<LoopFish>();
-  fish->passport = node->GetComponent<Equipment>()->equipment;
-  fish->passport->eqSer.healthAmount = 1;
-  return fish;
-}
-
-std::map<std::string, int> EventCounts(const std::filesystem::path& file) {
-  std::map<std::string, int> counts;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) ++counts[nlohmann::json::parse(line)["name"].get<std::string>()];
-  return counts;
-}
 
 }  // namespace
 
@@ -94,7 +51,7 @@ TEST(LoopScenario, DiveDrownSellBuyUpgradeAndDiveAgain) {
   ASSERT_NE(gm, nullptr);
   // The lake's own fish stay away: the scripted clicks follow one placed catch.
   gm->systems.spawnerStart = {};
-  LoopFish* fish = nullptr;
+  PlacedFish* fish = nullptr;
   int startGold = -1, price = 0, dives = 0;
   bool splashSeen = false, shopSeen = false;
   EquipmentType recommended = EquipmentType::None;
@@ -105,7 +62,7 @@ TEST(LoopScenario, DiveDrownSellBuyUpgradeAndDiveAgain) {
     if (startGold < 0 && Screens::Profile()) startGold = Screens::Profile()->Gold();
     if (!fish && pc && pc->hasDived && Time::frameCount() == 165) {
       const Vector3 eye = gm->MainCamera->position();
-      fish = SpawnFish(eye + pc->transform()->forward() * (0.9f * gm->Shooting->shootingLength + 4));
+      fish = PlaceFish(kFish, eye + pc->transform()->forward() * (0.9f * gm->Shooting->shootingLength + 4));
       price = fish->passport->goldPrice;
     }
     splashSeen |= gm->UiView->IsOpen(EquipViewTypes::SplashOxygenRanOut);
