@@ -35,6 +35,7 @@
 #include "game/world/rivals/scene/RivalPrefabs.h"
 #include "game/world/scene/WorldScene.h"
 #include "game/screens/scene/MenusScene.h"
+#include "game/screens/scene/TasksScene.h"
 
 namespace GameScene {
 
@@ -103,6 +104,9 @@ void Build(const GameSceneOptions& options) {
   MenusScene::Build(gm);
   // The floating reward over a killed fish is one of the menus' effects.
   if (diver.services) diver.services->showKillText = MenusScene::ShowKillText;
+  // The task list, its screens and the first-run tutorial point at the display's and the shop's
+  // controls, so they come once those are built.
+  TasksScene::Build(gm);
   // Three rivals dive with the player and race him in the contests, whose screens sit on the HUD.
   TournamentScreens::Build(gm, RivalPrefabs::Build(gm, diver.services));
   // The developer's tools, only with --debug.

@@ -9,6 +9,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#include "CompletedTutorial.h"
 #include "engine/core/Math.h"
 
 namespace fs = std::filesystem;
@@ -45,6 +46,7 @@ bool Shoot(const fs::path& png, int frames, const std::string& script) {
   const fs::path data = png.parent_path() / (png.stem().string() + "-data");
   fs::remove_all(data);
   fs::create_directories(data);
+  if (!CompleteTutorialInDataDir(data)) return false;
   // The software GL driver keeps a few allocations to the end; under the leak checker of a
   // sanitizer build they would fail the run, though they are not the game's.
   std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + std::string(LD_GAME_BINARY) + " --headless --seed 7 --frames " + std::to_string(frames) + " --data-dir '" +

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CompletedTutorial.h"
 #include "PlacedFish.h"
 #include "app/GameScene.h"
 #include "engine/input/InputDriver.h"
@@ -37,6 +38,7 @@
 // the analytics records.
 TEST(DiverScenario, DiveHuntKillAndDrownAreSavedAndReported) {
   TestEngine te;
+  CompletedTutorial tutorialDone;
   GameScene::Build(GameSceneOptions{true, false});
   te.engine().GetSystem<InputSystem>().Play(InputScript::Load(std::filesystem::path(LD_SOURCE_DIR) / "tests/scenarios/diver_hunt.txt"));
 
@@ -98,6 +100,7 @@ TEST(DiverScenario, DiveHuntKillAndDrownAreSavedAndReported) {
 // silent drowning or an empty hand in play.
 TEST(DiverScenario, TheDiversTemplatesAndSoundsAreAllThere) {
   TestEngine te;
+  CompletedTutorial tutorialDone;
   GameScene::Build(GameSceneOptions{true, false});
   te.Step(10);
   EquipmentSystem* es = EquipmentSystem::Instance();
@@ -129,6 +132,7 @@ TEST(DiverScenario, TheDiversTemplatesAndSoundsAreAllThere) {
 // diver, left Control sinks him and Space brings him up.
 TEST(DiverScenario, TheDesktopControlsSwimTurnSinkAndRise) {
   TestEngine te;
+  CompletedTutorial tutorialDone;
   GameScene::Build(GameSceneOptions{true, false});
   GameManager* gm = GameManager::Instance();
   // No lake fish: a lock on one would turn the diver towards it.

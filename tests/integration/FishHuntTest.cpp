@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CompletedTutorial.h"
 #include "app/GameScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -70,6 +71,7 @@ void IntoTheLineOfFire(FishNPC* fish, GameManager& gm) {
 TEST(FishScenario, RingFishAreKilledAndPocketedAndAHitPikeBites) {
   TestEngine te;
   Random::InitState(11);
+  CompletedTutorial tutorialDone;
   GameScene::Build(GameSceneOptions{true, false});
   GameManager* gm = GameManager::Instance();
   ASSERT_NE(gm, nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CompletedTutorial.h"
 #include "app/GameScene.h"
 #include "app/WindowRunner.h"
 #include "engine/core/Random.h"
@@ -76,6 +77,7 @@ class FishPicture : public ::testing::Test {
   }
 
   TestEngine te_;
+  CompletedTutorial tutorialDone_;
   std::unique_ptr<OffscreenRenderer> renderer_;
   GameManager* gm_ = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CompletedTutorial.h"
 #include "PlacedFish.h"
 #include "app/GameScene.h"
 #include "engine/core/Time.h"
@@ -44,6 +45,7 @@ constexpr EquipmentType kFish = EquipmentType::RedRockfish2;
 // checked where the player would see it, in the saved profile and the analytics records.
 TEST(LoopScenario, DiveDrownSellBuyUpgradeAndDiveAgain) {
   TestEngine te;
+  CompletedTutorial tutorialDone;
   GameScene::Build(GameSceneOptions{true, false});
   te.engine().GetSystem<InputSystem>().Play(
       InputScript::Load(std::filesystem::path(LD_SOURCE_DIR) / "tests/scenarios/loop_dive_sell_buy_upgrade.txt"));

@@ -12,6 +12,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#include "CompletedTutorial.h"
 #include "app/GameScene.h"
 #include "app/WindowRunner.h"
 #include "engine/scene/Engine.h"
@@ -76,6 +77,7 @@ class MenusPicture : public ::testing::Test {
     return png;
   }
   TestEngine te_;
+  CompletedTutorial tutorialDone_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
   Subscription sub_;
   UIView* views_ = nullptr;

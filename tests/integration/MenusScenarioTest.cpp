@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CompletedTutorial.h"
 #include "app/GameScene.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
@@ -54,6 +55,7 @@ TEST(MenusScenario, MapSettingsAndRewardedGoldFromThePointerAndTheSoundStaysOffA
   o.dataDir = dir.path;
   {
     TestEngine te(o);
+    CompletedTutorial tutorialDone;
     GameScene::Build(GameSceneOptions{true, false});
     // A player at user level 2 with the gold for the second lake.
     Subscription player = PlatformSDKs::OnDataRecieved.Subscribe([] {
@@ -100,6 +102,7 @@ TEST(MenusScenario, MapSettingsAndRewardedGoldFromThePointerAndTheSoundStaysOffA
   }
   // The next run on the same data.
   TestEngine te(o);
+  CompletedTutorial tutorialDone;
   GameScene::Build(GameSceneOptions{true, false});
   te.Step(30);
   EXPECT_FALSE(Profile().SFX()) << "the sound stays off";

@@ -9,6 +9,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#include "CompletedTutorial.h"
 #include "app/GameScene.h"
 #include "app/WindowRunner.h"
 #include "engine/input/InputScript.h"
@@ -104,6 +105,7 @@ class ScreensPictures {
 
  private:
   TestEngine te_;
+  CompletedTutorial tutorialDone_;
   SystemLanguage language_;
   std::unique_ptr<OffscreenRenderer> renderer_;
   GameManager* gm_ = nullptr;

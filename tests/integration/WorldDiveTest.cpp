@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CompletedTutorial.h"
 #include "app/GameScene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -94,6 +95,7 @@ TEST(WorldDive, ALongSwimASurfacingAndADrowningLeadToTheNextDiveInTheSameLake) {
   TestEngine::Options o;
   o.dataDir = dir.path;
   TestEngine te(o);
+  CompletedTutorial tutorialDone;
   GameScene::Build(GameSceneOptions{true, false});
   StandInDiver* diver = nullptr;
   {
@@ -177,6 +179,7 @@ TEST(WorldScene, TheAssembledLakeHasEveryViewItsFlowsNameTheIslandZonesAndAnswer
   TestEngine::Options o;
   o.dataDir = dir.path;
   TestEngine te(o);
+  CompletedTutorial tutorialDone;
   GameScene::Build(GameSceneOptions{true, false});
   te.Step(5);
   GameManager* gm = GameManager::Instance();

@@ -11,6 +11,9 @@
 #include "game/screens/common/UiSkin.h"
 #include "game/screens/hud/GamePlayUI.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/ShaderNames.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +37,32 @@ namespace Colors = UiSkin::Colors;
 using UiSkin::L;
 
 inline constexpr const char* kQuestRow = "UI/QuestRow";
+
+/// A flat arrow in XY pointing along +X and facing -Z, so that the indicator's lying turn
+/// (90 degrees about x, then the heading less 90 about y) lays it face up along the way.
+std::shared_ptr<Mesh> ArrowMesh() {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetName("PathArrow");
+  // The shaft, then the head; clockwise seen from the front.
+  mesh->SetVertices({{-0.75f, -0.18f, 0}, {-0.75f, 0.18f, 0}, {0.1f, 0.18f, 0}, {0.1f, -0.18f, 0},
+                     {0.1f, -0.5f, 0}, {0.1f, 0.5f, 0}, {0.8f, 0, 0}});
+  mesh->SetNormals(std::vector<Vector3>(7, Vector3::back));
+  mesh->SetUVs({{0, 0.32f}, {0, 0.68f}, {0.55f, 0.68f}, {0.55f, 0.32f}, {0.55f, 0}, {0.55f, 1}, {1, 0.5f}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3, 4, 5, 6});
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+/// Registers an arrow template of one colour: the plain arrows and the one running along them.
+void RegisterArrow(const char* path, Color color) {
+  static const std::shared_ptr<Mesh> mesh = ArrowMesh();
+  auto material = std::make_shared<Material>(ShaderName::kFlatColor);
+  material->SetColor(color);
+  Resources::RegisterPrefab(path, [material](GameObject& root) {
+    root.AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    root.AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  });
+}
 
 /// A bar of progress: a dark track with a filled part.
 Slider* Bar(Transform* parent, const char* name, Vector2 pos, Vector2 size, Color fill) {
@@ -226,15 +255,23 @@ TasksSceneObjects Build(GameManager* gm) {
   };
   // The island guide and its arrows. Nothing starts the guide, so its step stays the scene's:
   // `None` lets the hunting zone send the diver out.
-  Resources::RegisterPrefab("Tutorial/Arrow", [](GameObject&) {});
-  Resources::RegisterPrefab("Tutorial/ArrowActive", [](GameObject&) {});
+  RegisterArrow("Tutorial/Arrow", Color(0.95f, 0.93f, 0.85f, 1));
+  RegisterArrow("Tutorial/ArrowActive", Color(1, 0.62f, 0.1f, 1));
   GameObject* arrowsObject = GameObject::Create("ArrowPathIndicator");
   out.arrows = arrowsObject->AddComponent<ArrowPathIndicator>();
   out.arrows->arrowPrefab = Resources::LoadPrefab("Tutorial/Arrow");
   out.arrows->activeArrowPrefab = Resources::LoadPrefab("Tutorial/ArrowActive");
+  // Just above the island's crown, so the row is never buried in it and reads from the boat.
+  out.arrows->arrowHeight = GameManager::waterLevel() + 2.3f;
   gm->ArrowPathIndicator = out.arrows;
   out.island = GameObject::Create("IslandTutorial")->AddComponent<IslandTutorial>();
   out.island->currSteps = IslandSteps::None;
+  // The places the guide leads to are the island's own zones.
+  if (GameObject* zones = GameObject::Find("Zones")) {
+    out.island->sellFish = zones->transform()->Find("SellFish");
+    out.island->upgrade = zones->transform()->Find("Upgrade");
+    out.island->goHunting = zones->transform()->Find("Hunting");
+  }
   gm->IslandTutorial = out.island;
   Ref<IslandTutorial> island(out.island);
   WorldServices::Current().islandTutorialStep = [island] { return island ? island->currSteps : IslandSteps::None; };

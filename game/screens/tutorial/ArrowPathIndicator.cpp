@@ -59,7 +59,7 @@ void ArrowPathIndicator::UpdateArrowsPosition() {
     const bool on = d > along;
     a->SetActive(on);
     if (!on) continue;
-    a->transform()->SetPosition(Vector3(from.x + dir.x * along, kArrowHeight, from.z + dir.z * along));
+    a->transform()->SetPosition(Vector3(from.x + dir.x * along, arrowHeight, from.z + dir.z * along));
     a->transform()->SetEulerAngles(Vector3(90, yaw - 90, 0));
   }
 }

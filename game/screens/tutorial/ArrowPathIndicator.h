@@ -23,8 +23,8 @@ class ArrowPathIndicator : public Component {
   static constexpr float activeArrowMoveSpeed = 10;
   float timeSinceLastMove = 0;
   bool isInit = false;
-  /// The height the arrows lie at.
-  static constexpr float kArrowHeight = 105;
+  /// The world height the arrows lie at: a scene setting, since it is the island's ground.
+  float arrowHeight = 105;
 
   void onStart(Transform* newTarget);
   void CreateArrows();

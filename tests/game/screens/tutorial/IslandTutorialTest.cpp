@@ -1,6 +1,10 @@
 // The island guide's steps and the path of arrows it lays toward the next place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "game/screens/ScreensStage.h"
 #include "game/screens/scene/TasksScene.h"
 #include "game/screens/tutorial/ArrowPathIndicator.h"
@@ -51,7 +55,7 @@ TEST_F(Island, ArrowsLieEverySpacingTowardTheTargetAndSwitchOffAsTheDiverNears) 
   for (int k = 0; k < 4; ++k) {
     const Vector3 p = a->arrows[static_cast<std::size_t>(k)]->transform()->position();
     EXPECT_NEAR(p.z, 2.0f * static_cast<float>(k + 1), 1e-4f);
-    EXPECT_NEAR(p.y, 105, 1e-4f);
+    EXPECT_NEAR(p.y, a->arrowHeight, 1e-4f) << "the row lies flat at the island's height";
   }
   diver_->SetPosition({0, 100, 4});
   a->UpdateArrowsPosition();
@@ -60,6 +64,36 @@ TEST_F(Island, ArrowsLieEverySpacingTowardTheTargetAndSwitchOffAsTheDiverNears) 
   target_->SetPosition({0, 100, 6});  // closer than the spacing and a little
   a->CreateArrows();
   EXPECT_TRUE(a->arrows.empty());
+}
+
+// Every arrow, plain or the highlighted one running along the row, lies face up with its tip
+// toward the target, whichever way the target lies.
+TEST_F(Island, ArrowsLieFaceUpWithTheirTipsTowardTheTarget) {
+  ArrowPathIndicator* a = tasks_.arrows;
+  for (Vector3 target : {Vector3(0, 100, 9), Vector3(9, 100, 0), Vector3(-7, 100, -7), Vector3(5, 90, -8)}) {
+    SCOPED_TRACE(testing::Message() << "target " << target.x << " " << target.z);
+    diver_->SetPosition({0, 100, 0});
+    target_->SetPosition(target);
+    a->player = diver_;
+    a->targetPoint = target_;
+    a->CreateArrows();
+    a->isInit = true;
+    // Long enough for the highlight to have replaced every arrow once.
+    te_.Advance(0.1 * static_cast<double>(a->arrows.size() + 1));
+    ASSERT_GE(a->arrows.size(), 3u);
+    const Vector3 way = Vector3(target.x, 0, target.z).normalized();
+    for (const auto& arrow : a->arrows) {
+      ASSERT_TRUE(arrow);
+      auto* filter = arrow->GetComponent<MeshFilter>();
+      ASSERT_TRUE(filter && filter->sharedMesh()) << "an arrow is drawn";
+      const auto& v = filter->sharedMesh()->vertices();
+      const Vector3 tip = *std::max_element(v.begin(), v.end(), [](Vector3 l, Vector3 r) { return l.x < r.x; });
+      const Vector3 pointing = arrow->transform()->TransformDirection(Vector3(tip.x, tip.y, 0)).normalized();
+      EXPECT_GT(Vector3::Dot(pointing, way), 0.999f);
+      const Vector3 face = arrow->transform()->TransformDirection(filter->sharedMesh()->normals()[0]);
+      EXPECT_GT(face.y, 0.999f) << "face up";
+    }
+  }
 }
 
 TEST_F(Island, AReportedStepMovesTheGuideOnOnlyFromTheCurrentStep) {
