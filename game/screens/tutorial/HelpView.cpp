@@ -312,6 +312,9 @@ Routine HelpView::HighlightBtn(Ref<GameObject> control) {
     SetState(HelpState::EndHelpScreen);
     co_return;
   }
+  // The view the control sits in may have opened after the mask was shown, in front of it; the
+  // mask and the hand go in front again, so the tap lands on the mask and both stay in sight.
+  if (maskContent && maskContent->activeSelf()) SetActive(maskContent, true);
   if (screenMaskController) screenMaskController->UpdateMask(rectOf());
   if (handAnimation) handAnimation->StopHandAnimation();
   co_await EndOfFrame();
