@@ -156,3 +156,42 @@ TEST(TasksScenario, ANewPlayerTakesEveryLessonOfTheTutorialToTheFreeOxygenLevel)
   EXPECT_EQ(saved["Gold"], Screens::Profile()->Gold());
   EXPECT_FALSE(run.gm->UiView->IsOpen(EquipViewTypes::Shop)) << "the shop closed with the last lesson";
 }
+
+// A player past the tutorial does two tasks, selling his catch and upgrading his harpoon, and
+// claims both rewards on the task screen, which the display's task banner opens.
+TEST(TasksScenario, TwoTasksDoneAndTheirRewardsClaimedOnTheTaskScreen) {
+  ScriptedRun run;
+  CompletedTutorial tutorialDone;
+  run.Start("tasks_two_claimed.txt");
+  int goldBeforeClaims = -1;
+  bool questSeen = false;
+  Subscription views = UIView::onSimpleViewOpenedType.Subscribe([&](EquipViewTypes t, bool open) {
+    if (t != EquipViewTypes::Quest || !open) return;
+    questSeen = true;
+    goldBeforeClaims = Screens::Profile()->Gold();
+  });
+  run.Play(2330);
+  ASSERT_NE(run.fish, nullptr) << "the diver never got into the water";
+  ASSERT_TRUE(questSeen) << "the banner opened the task screen";
+  EXPECT_FALSE(run.gm->UiView->IsOpen(EquipViewTypes::Quest)) << "closed again";
+
+  // Both done, each reported once under its own name, and the first task still current.
+  for (const char* event : {"Sell_your_catch", "Upgrade_your_harpoon"}) {
+    const auto records = Records(run.te, event);
+    ASSERT_EQ(records.size(), 1u) << event;
+    EXPECT_EQ(records[0]["parameters"]["value"], 0) << event;
+  }
+  const json saved = SavedProfile(run.te);
+  EXPECT_EQ(saved["TutorialStepsList"], json::array({"Sell your catch", "Upgrade your harpoon"}));
+  EXPECT_EQ(saved["TutorialStepCurrent"], "Upgrade your harpoon");
+  // Paid once each, as the shipped list has them: 50 for the sale, 100 for the upgrade.
+  EXPECT_EQ(saved["Gold"], goldBeforeClaims + 50 + 100);
+  EXPECT_EQ(saved["Gold"], Screens::Profile()->Gold());
+  for (const char* task : {"Sell your catch", "Upgrade your harpoon"}) {
+    const auto& counts = saved["TutorialStepsCount"];
+    auto it = std::find_if(counts.begin(), counts.end(), [&](const json& c) { return c["step"] == task; });
+    ASSERT_NE(it, counts.end()) << task;
+    EXPECT_EQ((*it)["count"], 1) << task;
+    EXPECT_EQ((*it)["isClaimed"], true) << task;
+  }
+}

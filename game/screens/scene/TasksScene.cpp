@@ -3,6 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -84,7 +87,7 @@ void RegisterRow() {
   Resources::RegisterPrefab(kQuestRow, [](GameObject& root) {
     root.AddComponent<RectTransform>();
     UiNode row(&root);
-    row.Element(1100, 70).Size(1100, 70).Image("", Colors::row);
+    row.Element(-1, 70, 1).Size(1100, 70).Image("", Colors::row);
     auto* ui = root.AddComponent<QuestItemUI>();
     ui->bg = row.image();
     ui->title = UiSkin::Text(row, "Title", "", 30, TextAnchor::MiddleLeft).Pos(-280, 0).Size(520, 60).text();
@@ -131,19 +134,31 @@ QuestView* BuildView(GameManager* gm) {
   view->content = content.gameObject();
   UiNode panel = UiSkin::Panel(content, "Panel");
   panel.Size(1200, 680);
-  UiSkin::Text(panel, "Title", L("Quest"), 48).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Pos(-120, -20).Size(600, 70);
-  view->completedQuestsTxt = UiSkin::Text(panel, "Done", "", 36).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Pos(260, -24).Size(160, 60).text();
+  UiSkin::Text(panel, "Title", L("Quest"), 48).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Pos(-200, -20).Size(400, 70);
+  view->completedQuestsTxt = UiSkin::Text(panel, "Done", "", 36).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Pos(60, -24).Size(160, 60).text();
   view->totalComplete = Bar(panel, "Total", {0, 225}, {1100, 16}, Colors::gold);
   UiSkin::Text(panel, "TimerTitle", L("new tasks in"), 24, TextAnchor::MiddleRight, Colors::textDim).Anchor({1, 1}).Pivot({1, 1}).Pos(-190, -26).Size(260, 40);
   view->timer = UiSkin::Text(panel, "Timer", "", 28, TextAnchor::MiddleLeft, Colors::gold).Anchor({1, 1}).Pivot({1, 1}).Pos(-90, -26).Size(96, 40).text();
   Ref<QuestView> self(view);
-  UiSkin::Button(panel, "Close", L("close"), 30, Colors::warn, [self] {
+  UiSkin::Button(panel, "Close", "X", 44, Colors::warn, [self] {
     if (self) self->Close();
   }).Anchor({1, 1}).Pivot({1, 1}).Pos(-16, -16).Size(64, 64);
 
-  UiNode list = UiBuilder::Panel(panel, "Rows");
-  list.Pos(0, -25).Size(1100, 470).Vertical(6, RectOffset{}, TextAnchor::UpperCenter);
-  view->container = list.gameObject()->transform();
+  // More tasks than fit: the rows scroll in a clipped viewport and keep their height.
+  UiNode list = UiBuilder::Panel(panel, "List");
+  list.Image("", Color(0, 0, 0, 0.2f));
+  list.Add<Mask>()->SetShowMaskGraphic(true);
+  list.Pos(0, -25).Size(1100, 470);
+  UiNode rows = UiBuilder::Panel(list, "Rows").Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1})
+                    .Vertical(6, RectOffset{}, TextAnchor::UpperCenter)
+                    .Fit(ContentSizeFitter::FitMode::Unconstrained, ContentSizeFitter::FitMode::PreferredSize);
+  // The column spans the viewport's width; its height follows the rows.
+  rows.rect()->SetSizeDelta(Vector2(0, 0));
+  auto* scroll = list.Add<ScrollRect>();
+  scroll->SetContent(rows.rect());
+  scroll->SetViewport(list.rect());
+  scroll->SetHorizontal(false);
+  view->container = rows.gameObject()->transform();
   view->_questItemUiPref = Resources::LoadPrefab(kQuestRow);
 
   UiSkin::Button(panel, "ClaimAll", L("claim all"), 32, Colors::buy, [self] {
