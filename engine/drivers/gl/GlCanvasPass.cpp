@@ -119,8 +119,9 @@ void GlCanvasPass::Draw(const UiDrawList& ui, int screenW, int screenH) {
     if (hole) {
       const Vector4 c = b.material->GetVector(MaterialProperty::kHoleCenter);
       const Vector4 sz = b.material->GetVector(MaterialProperty::kHoleSize);
-      glUniform4f(p->U("uHoleCenter"), c.x, c.y, c.z, c.w);
-      glUniform4f(p->U("uHoleSize"), sz.x, sz.y, sz.z, sz.w);
+      // The material holds the hole in fractions of the screen; the shader works in pixels.
+      glUniform4f(p->U("uHoleCenter"), c.x * static_cast<float>(screenW), c.y * static_cast<float>(screenH), c.z, c.w);
+      glUniform4f(p->U("uHoleSize"), sz.x * static_cast<float>(screenW), sz.y * static_cast<float>(screenH), sz.z, sz.w);
     }
     if (b.clipped) {
       glEnable(GL_SCISSOR_TEST);

@@ -1,5 +1,6 @@
 #include "game/screens/scene/TasksScene.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
@@ -246,8 +247,13 @@ HelpView* BuildHelp(GameManager* gm) {
   help->lookBtn->gameObject()->SetActive(false);
   help->moveBtn->gameObject()->SetActive(false);
 
-  UiNode hand = UiSkin::Icon(root, "Hand", "Arrow", 110, Color(1, 0.93f, 0.8f, 1));
-  hand.RaycastTarget(false).Active(false);
+  // The hand's turns are those of a pointer that points along +x at rest; the skin's arrow points
+  // up, so it lies turned a quarter inside the hand.
+  UiNode hand = UiBuilder::Panel(root, "Hand");
+  hand.Size(110, 110);
+  UiNode pointer = UiSkin::Icon(hand, "Pointer", "Arrow", 110, Color(1, 0.93f, 0.8f, 1));
+  pointer.gameObject()->transform()->SetLocalEulerAngles(Vector3(0, 0, -90));
+  hand.Active(false);
   auto* handAnimation = root.Add<HandAnimation>();
   handAnimation->helpHand = hand.gameObject();
   help->handAnimation = handAnimation;
@@ -276,17 +282,20 @@ TasksSceneObjects Build(GameManager* gm) {
   out.arrows = arrowsObject->AddComponent<ArrowPathIndicator>();
   out.arrows->arrowPrefab = Resources::LoadPrefab("Tutorial/Arrow");
   out.arrows->activeArrowPrefab = Resources::LoadPrefab("Tutorial/ArrowActive");
-  // Just above the island's crown, so the row is never buried in it and reads from the boat.
-  out.arrows->arrowHeight = GameManager::waterLevel() + 2.3f;
+  // Afloat on the lake: the row is seen from the boat and runs to the island's shore.
+  out.arrows->arrowHeight = GameManager::waterLevel() + 0.12f;
   gm->ArrowPathIndicator = out.arrows;
   out.island = GameObject::Create("IslandTutorial")->AddComponent<IslandTutorial>();
   out.island->currSteps = IslandSteps::None;
-  // The places the guide leads to are the island's own zones.
-  if (GameObject* zones = GameObject::Find("Zones")) {
-    out.island->sellFish = zones->transform()->Find("SellFish");
-    out.island->upgrade = zones->transform()->Find("Upgrade");
-    out.island->goHunting = zones->transform()->Find("Hunting");
-  }
+  // The places the guide leads to are the island's own zones (still waking: the scene is being
+  // built, so they are looked for among all objects).
+  if (Engine* engine = Engine::current())
+    for (GameObject* g : engine->liveObjects())
+      if (g->name() == "Zones" && !g->transform()->parent()) {
+        out.island->sellFish = g->transform()->Find("SellFish");
+        out.island->upgrade = g->transform()->Find("Upgrade");
+        out.island->goHunting = g->transform()->Find("Hunting");
+      }
   gm->IslandTutorial = out.island;
   Ref<IslandTutorial> island(out.island);
   WorldServices::Current().islandTutorialStep = [island] { return island ? island->currSteps : IslandSteps::None; };
