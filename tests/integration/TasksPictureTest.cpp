@@ -95,6 +95,7 @@ class TasksPicture : public ::testing::Test {
     te_.engine().DestroyAll();
     renderer_.reset();
   }
+  void FireHint(bool touch, const std::string& name);
   fs::path Shoot(const std::string& name, int frames = 2) {
     te_.Step(frames);
     const fs::path png = dir_ / (name + ".png");
@@ -136,13 +137,14 @@ TEST_F(TasksPicture, TheTaskScreenShowsProgressClaimsAndClaimedTasks) {
   EXPECT_GT(pic.Count(x0, y0, x0 + 300, y0 + 30, green), 300 * 30 / 2) << "the claimable row is painted";
 }
 
-// A new player on a phone, his first fish locked: the screen darkened around the shoot button,
-// the hand tapping toward it.
-TEST_F(TasksPicture, TheFireHintDarkensAllButTheShootButtonWithTheHandOverIt) {
-  GameScene::Build(GameSceneOptions{true, true});
+// A new player, his first fish locked: the screen darkened around the control that shoots, the
+// shoot button on a phone or the crosshair on the fish on a desktop, and the hand tapping toward it.
+void TasksPicture::FireHint(bool touch, const std::string& name) {
+  GameScene::Build(GameSceneOptions{true, touch});
   GameManager* gm = GameManager::Instance();
   gm->systems.spawnerStart = {};
-  te_.engine().GetSystem<InputSystem>().Play(InputScript::Parse("60 touch 0 began 640 360\n61 touch 0 ended 640 360\n"));
+  te_.engine().GetSystem<InputSystem>().Play(InputScript::Parse(
+      touch ? "60 touch 0 began 640 360\n61 touch 0 ended 640 360\n" : "60 mouse 640 360\n60 mousebutton 0 down\n61 mousebutton 0 up\n"));
   PlacedFish* fish = nullptr;
   for (int frame = 0; frame < 400 && !fish; ++frame) {
     te_.Step();
@@ -155,24 +157,28 @@ TEST_F(TasksPicture, TheFireHintDarkensAllButTheShootButtonWithTheHandOverIt) {
   ASSERT_NE(help, nullptr);
   te_.Step(40);  // locked, then the hint after its half second
   ASSERT_EQ(help->helpState, HelpState::WaitFireButton);
-  auto* button = dynamic_cast<RectTransform*>(gm->Shooting->btnShoot->transform());
-  ASSERT_TRUE(button && button->gameObject()->activeInHierarchy()) << "the shoot button shows while a fish is locked";
-  const fs::path png = Shoot("fire-hint", 25);
+  GameObject* control = touch ? gm->Shooting->btnShoot.get() : gm->Shooting->crossHairButton.get();
+  auto* rect = control ? dynamic_cast<RectTransform*>(control->transform()) : nullptr;
+  ASSERT_TRUE(rect && control->activeInHierarchy()) << "the control that shoots shows while a fish is locked";
+  const fs::path png = Shoot(name, 25);
   Picture pic(png);
   ASSERT_TRUE(pic.ok()) << png;
-  const Rect fire = ScreenRect(button);
-  const Color middle = pic.At(static_cast<int>(fire.center().x), static_cast<int>(fire.center().y));
-  EXPECT_GT(middle.r, 0.75f) << "the shoot button is in the clear, its own red";
-  // Everything else lies under the dark panel: the tournament button beside it is dimmed.
+  const Rect clear = ScreenRect(rect);
+  const int cx = static_cast<int>(clear.center().x), cy = static_cast<int>(clear.center().y);
+  EXPECT_GT(pic.Brightness(cx - 12, cy - 12, cx + 12, cy + 12), 0.4f) << "the control is in the clear";
+  // Everything else lies under the dark panel: the tournament button is dimmed.
   EXPECT_LT(pic.Brightness(1080, 540, 1240, 580), 0.35f) << "the rest of the screen is darkened";
-  // The hand comes down toward the button from above, in its column.
+  // The hand comes toward the control in its column, from the side with more room.
   const Vector3 hand = help->handAnimation->helpHand->transform()->position();
-  EXPECT_NEAR(hand.x, fire.center().x, 2);
-  EXPECT_GT(hand.y, fire.yMax());
+  EXPECT_NEAR(hand.x, clear.center().x, 2);
+  EXPECT_TRUE(hand.y > clear.yMax() || hand.y < clear.yMin()) << "the hand starts off the control";
   EXPECT_GT(pic.Brightness(static_cast<int>(hand.x) - 4, static_cast<int>(hand.y) - 4, static_cast<int>(hand.x) + 4,
                            static_cast<int>(hand.y) + 4), 0.5f)
       << "the hand is drawn over the dark panel";
 }
+
+TEST_F(TasksPicture, OnAPhoneTheFireHintClearsTheShootButton) { FireHint(true, "fire-hint-phone"); }
+TEST_F(TasksPicture, OnADesktopTheFireHintClearsTheCrosshairOnTheFish) { FireHint(false, "fire-hint-desktop"); }
 
 // The island guide's arrows from the diver on the boat to the selling place on the island.
 TEST_F(TasksPicture, TheArrowsLeadFromTheBoatToTheSellingPlace) {

@@ -219,9 +219,12 @@ HelpView* BuildHelp(GameManager* gm) {
   content.Stretch().Active(false);
   help->content = content.gameObject();
 
-  // The fire button: the diver's on-screen button where there is one, else its usual place.
+  // The fire button: the diver's on-screen button where there is one; on a desktop, where a click
+  // shoots, the crosshair that sits on the locked fish.
   RectTransform* fire = nullptr;
   if (gm->Shooting && gm->Shooting->btnShoot) fire = dynamic_cast<RectTransform*>(gm->Shooting->btnShoot->transform());
+  if (!fire && gm->Shooting && gm->Shooting->crossHairButton)
+    fire = dynamic_cast<RectTransform*>(gm->Shooting->crossHairButton->transform());
   if (!fire) fire = Mark(root, "FireMark", {1, 0}, {-140, 260});
   help->fireButton = fire;
 
