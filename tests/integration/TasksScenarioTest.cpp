@@ -187,11 +187,18 @@ TEST(TasksScenario, TwoTasksDoneAndTheirRewardsClaimedOnTheTaskScreen) {
   // Paid once each, as the shipped list has them: 50 for the sale, 100 for the upgrade.
   EXPECT_EQ(saved["Gold"], goldBeforeClaims + 50 + 100);
   EXPECT_EQ(saved["Gold"], Screens::Profile()->Gold());
-  for (const char* task : {"Sell your catch", "Upgrade your harpoon"}) {
+  // The kill counts once toward the first kill task, though two of the matcher's rules see it.
+  struct Progress {
+    const char* task;
+    int count;
+    bool claimed;
+  };
+  for (const Progress& p : {Progress{"Shoot 3 fish", 1, false}, Progress{"Sell your catch", 1, true},
+                            Progress{"Upgrade your harpoon", 1, true}}) {
     const auto& counts = saved["TutorialStepsCount"];
-    auto it = std::find_if(counts.begin(), counts.end(), [&](const json& c) { return c["step"] == task; });
-    ASSERT_NE(it, counts.end()) << task;
-    EXPECT_EQ((*it)["count"], 1) << task;
-    EXPECT_EQ((*it)["isClaimed"], true) << task;
+    auto it = std::find_if(counts.begin(), counts.end(), [&](const json& c) { return c["step"] == p.task; });
+    ASSERT_NE(it, counts.end()) << p.task;
+    EXPECT_EQ((*it)["count"], p.count) << p.task;
+    EXPECT_EQ((*it)["isClaimed"], p.claimed) << p.task;
   }
 }
