@@ -8,6 +8,8 @@
 #include "engine/scene/Prefab.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -74,7 +76,7 @@ class TournamentScreensTest : public ::testing::Test {
       p->eqSer.capacity = 100;
     }
     items.LoadLevel();
-    gm->UiView = GameObject::Create("Canvas")->AddComponent<UIView>();
+    gm->UiView = UiBuilder::Canvas("Canvas").gameObject()->AddComponent<UIView>();
     GameObject* popups = GameObject::Create("Popups");
     for (PopupType t : {PopupType::LoadingPopup, PopupType::Simple}) {
       auto* p = GameObject::Create("Popup", popups->transform())->AddComponent<HeldPopup>();
@@ -197,6 +199,28 @@ TEST_F(Results, SecondPlaceCountsALossAndAnnouncesTheSecondPlace) {
   EXPECT_EQ(items.profile().WinCount(), 1);
   EXPECT_EQ(screens.results->totalCatch->text(), "2.50" + L("kg")) << "the second contest's rows only";
   EXPECT_EQ(screens.results->resultItems.size(), 2u);
+}
+
+// A contest can end while a view is up (the diver's death ends it under its splash) and the flow
+// opens more views after that: the results take the pointer over all of them until closed.
+TEST_F(Results, TheResultsStayOverEveryViewUntilClosed) {
+  tournament->onStart();
+  te.Step();
+  auto topIsResults = [&] {
+    const auto hits = EventSystem::current()->RaycastAll({640, 360});
+    if (hits.empty()) return false;
+    for (Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+      if (t == screens.results->transform()) return true;
+    return false;
+  };
+  gm->UiView->ShowView(EquipViewTypes::LeaderBoard);
+  screens.results->Init({Entry(tournament->fishers[1], 2, 9, 3.5f), Entry(items.es->person, 1, 4, 1.25f)});
+  gm->UiView->ShowView(EquipViewTypes::Lobby);
+  te.Step();
+  EXPECT_TRUE(topIsResults());
+  screens.results->Hide();
+  te.Step();
+  EXPECT_FALSE(topIsResults());
 }
 
 using Leaderboard = TournamentScreensTest;
