@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/common/NumberText.h"
 #include "game/screens/common/Screens.h"
+#include "game/screens/store/InAppShop.h"
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/shell/profile/PlayerInfo.h"
 #include "game/shell/views/UIView.h"
@@ -81,6 +82,5 @@ void MoneyUI::OpenShop(int page) {
   if (!views) return;
   views->HideAllView();
   views->ShowView(EquipViewTypes::InAppShop);
-  // The store's pages are its own business; until it exists the request ends at the view.
-  (void)page;
+  if (auto* store = dynamic_cast<InAppShop*>(views->GetView(EquipViewTypes::InAppShop))) store->ShowPage(page);
 }
