@@ -50,6 +50,9 @@ void MoneyUI::OnMoneyChanged() {
     gold->SetColor(Color(252 / 255.0f, 237 / 255.0f, 187 / 255.0f, 1));
     Ref<MoneyUI> self = this;
     Ref<Text> counter = moneyCount;
+    // A later change restarts the highlight: an earlier tween still running would go on writing
+    // the gold it was made for over the new amount.
+    Tweens::Kill(this);
     // The tween only carries the highlight: the amount is written at once below, so the counter
     // never counts up, and when the tween ends it writes the gold as it then stands.
     Tweens::To([self] { return self ? self->prevMoneyVal : 0; },
@@ -59,6 +62,7 @@ void MoneyUI::OnMoneyChanged() {
                  if (counter) counter->SetText(NumberText::N0(v));
                },
                profile->Gold(), 2.0f)
+        .SetTarget(this)
         .OnComplete([self, counter] {
           PlayerInfo* p = Screens::Profile();
           if (!self || !counter || !p) return;
