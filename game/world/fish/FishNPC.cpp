@@ -231,25 +231,48 @@ void FishNPC::Update() {
   const Vector3 pos = transform()->position();
   const Vector3 diverPos = diver->transform()->position();
   const float d = Vector3::Distance(pos, diverPos);
-  if (d > disableDist) return;
+  if (d > disableDist) {
+    fleeing_ = false;
+    Rest(true);
+    return;
+  }
+  Rest(false);
   swimming_ = true;
   if (noTarget && _fishState == FishState::FindTarget && Time::frameCount() % 30 == 0) SetState(FishState::FindTarget);
 
   if (Alarmed(d)) {
     if (predatorType == PredatorType::alwaysAtacking) SetState(FishState::Attacking);
-    const Vector3 u = Towards(pos, diverPos);
-    const Vector3 p = pos - 30.0f * u + 5.0f * Random::insideUnitSphere();
-    const Vector3 flight = GetPosition(p, 5, 20, true);
-    // No flight point this frame: the fish keeps swimming for the last one rather than for the
-    // world's origin.
-    if (flight.sqrMagnitude() >= 1e-10f && target) target->transform()->SetPosition(flight);
+    // The flight point is drawn on the first frame of an alarm and then on one frame in three
+    // (fish take turns): it lies 30 m off, the fish turns toward it by a thirtieth of the way per
+    // frame, so a point a tenth of a second old steers it the same way; the ten floor rays of a
+    // draw are the dearest thing a fleeing fish does.
+    if (!fleeing_ || (Time::frameCount() + probePhase_) % kFlightEvery == 0) {
+      const Vector3 u = Towards(pos, diverPos);
+      const Vector3 p = pos - 30.0f * u + 5.0f * Random::insideUnitSphere();
+      const Vector3 flight = GetPosition(p, 5, 20, true);
+      // No flight point this frame: the fish keeps swimming for the last one rather than for the
+      // world's origin.
+      if (flight.sqrMagnitude() >= 1e-10f && target) target->transform()->SetPosition(flight);
+    }
+    fleeing_ = true;
     fishSpeed = runspeed;
     Move();
     return;
   }
+  fleeing_ = false;
   if (target && Vector3::Distance(pos, target->transform()->position()) < 1) SetState(FishState::FindTarget);
   if (d > 3 * nearAlertDist) fishSpeed = walkspeed;
   if (_fishState == FishState::Moving) Move();
+}
+
+void FishNPC::Rest(bool rest) {
+  if (resting_ == rest) return;
+  resting_ = rest;
+  // A fish this far from the diver neither moves nor can be reached by his harpoon, so its body
+  // and hit hull leave the physics world until he comes near: the world's every step would
+  // otherwise carry hundreds of bodies that nothing meets.
+  if (controller) controller->SetEnabled(!rest);
+  if (hitCollider_) hitCollider_->SetEnabled(!rest);
 }
 
 void FishNPC::Move() {
@@ -273,9 +296,10 @@ void FishNPC::Move() {
   const Vector3 pos = t->position();
   const Vector3 forward = t->forward(), right = t->right();
   constexpr auto kTriggers = QueryTriggerInteraction::Ignore;
-  // A fish looks ahead on one frame in three (fish take turns), and keeps turning on the frames
-  // between while something is ahead: at its speeds it swims a few centimetres between looks,
-  // well inside the two metres it looks, and a lake full of fish costs a third of the rays.
+  // A fish looks ahead on one frame in six (fish take turns), and keeps turning on the frames
+  // between while something is ahead: even in flight it swims well under a metre between looks,
+  // inside the two metres it looks, its body slides along what it still meets, and a lake full
+  // of fish costs a sixth of the rays.
   if ((Time::frameCount() + probePhase_) % kProbeEvery == 0) {
     obstacleAhead_ = Physics::Raycast(pos + right * 0.5f, forward, 2, Physics::DefaultRaycastLayers, kTriggers) ||
                      Physics::Raycast(pos - right * 0.5f, forward, 2, Physics::DefaultRaycastLayers, kTriggers);
