@@ -278,23 +278,29 @@ void FishNPC::Rest(bool rest) {
 void FishNPC::Move() {
   const float dt = Time::deltaTime();
   Transform* t = transform();
+  // The fish's place and heading are read once and carried along: each read walks the chain of
+  // parents, and a lake of fish reads them thousands of times a frame.
+  Vector3 pos = t->position();
+  Quaternion rot = t->rotation();
   if (!isThereAnyThing && target) {
-    const Vector3 to = target->transform()->position() - t->position();
-    if (to.sqrMagnitude() > 1e-10f)
-      t->SetRotation(Quaternion::Slerp(t->rotation(), Quaternion::LookRotation(to), dt));
+    const Vector3 to = target->transform()->position() - pos;
+    if (to.sqrMagnitude() > 1e-10f) {
+      t->SetRotation(Quaternion::Slerp(rot, Quaternion::LookRotation(to), dt));
+      rot = t->rotation();
+    }
   }
-  if (t->position().y < minDeepLevel) {
-    const Vector3 step = t->forward() * dt * fishSpeed;
+  if (pos.y < minDeepLevel) {
+    const Vector3 step = rot * Vector3::forward * dt * fishSpeed;
     if (controller && controller->enabled()) {
       controller->Move(step);
     } else {
-      t->SetPosition(t->position() + step);
+      t->SetPosition(pos + step);
     }
+    pos = t->position();
   }
   if (isThereAnyThing && Time::frameCount() % Random::Range(20, 30) < 2) return;
 
-  const Vector3 pos = t->position();
-  const Vector3 forward = t->forward(), right = t->right();
+  const Vector3 forward = rot * Vector3::forward, right = rot * Vector3::right;
   constexpr auto kTriggers = QueryTriggerInteraction::Ignore;
   // A fish looks ahead on one frame in six (fish take turns), and keeps turning on the frames
   // between while something is ahead: even in flight it swims well under a metre between looks,
@@ -303,8 +309,10 @@ void FishNPC::Move() {
   if ((Time::frameCount() + probePhase_) % kProbeEvery == 0) {
     obstacleAhead_ = Physics::Raycast(pos + right * 0.5f, forward, 2, Physics::DefaultRaycastLayers, kTriggers) ||
                      Physics::Raycast(pos - right * 0.5f, forward, 2, Physics::DefaultRaycastLayers, kTriggers);
+    // The rays to the sides only tell a turning fish that it is clear again.
     const Vector3 back = pos - forward * 0.5f;
-    if (!obstacleAhead_ && !Physics::Raycast(back, right, 5, Physics::DefaultRaycastLayers, kTriggers) &&
+    if (isThereAnyThing && !obstacleAhead_ &&
+        !Physics::Raycast(back, right, 5, Physics::DefaultRaycastLayers, kTriggers) &&
         !Physics::Raycast(back, -right, 5, Physics::DefaultRaycastLayers, kTriggers))
       isThereAnyThing = false;
   }
@@ -323,13 +331,11 @@ void FishNPC::Move() {
     floorY_ = floor.point.y;
   }
   if (hasFloor_) {
-    Vector3 p = t->position();
-    if (p.y - floorY_ < 0.2f) {
-      p.y += 0.03f;
-    } else if (p.y > minDeepLevel - 1) {
-      p.y -= 0.03f;
+    if (pos.y - floorY_ < 0.2f) {
+      t->SetPosition(Vector3(pos.x, pos.y + 0.03f, pos.z));
+    } else if (pos.y > minDeepLevel - 1) {
+      t->SetPosition(Vector3(pos.x, pos.y - 0.03f, pos.z));
     }
-    t->SetPosition(p);
   }
 }
 
