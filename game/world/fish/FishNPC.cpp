@@ -220,7 +220,8 @@ void FishNPC::Update() {
   swimming_ = false;
   if (!isInit || isDead()) return;
   if (_fishState == FishState::Attacking) {
-    swimming_ = true;  // its attack moves it
+    swimming_ = true;  // its attack moves it, wherever the diver is, so its body must be in the world
+    Rest(false);
     return;
   }
   if (FishWorld::IsPaused()) return;

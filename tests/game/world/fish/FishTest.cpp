@@ -212,6 +212,16 @@ TEST_F(FishStage, AFishOutOfTheDiversReachIsOutOfTheHarpoonsUntilHeComesNear) {
   EXPECT_TRUE(hullAt(0)) << "the diver came back: the fish can be hit again";
   EXPECT_TRUE(fish->isSwimming());
   EXPECT_FALSE(hullAt(3)) << "a dead fish never wakes";
+
+  // A predator sent to attack while it rests is moved by its attack from then on, far or near.
+  FishNPC* pike = Spawn(AddKind({.type = EquipmentType::Shark1, .predator = 1, .alert = 1}), Vector3(-3, 50, 0));
+  PlaceDiver(Vector3(0, 50, -70));
+  te_.Step(1);
+  ASSERT_FALSE(hullAt(-3));
+  pike->GetHit();
+  te_.Step(1);
+  EXPECT_EQ(pike->fishState(), FishState::Attacking);
+  EXPECT_TRUE(hullAt(-3));
 }
 
 TEST_F(FishStage, ARepeatedHitOfTheBossStartsItsFightOnlyOnce) {
