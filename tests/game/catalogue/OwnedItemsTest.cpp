@@ -572,3 +572,40 @@ TEST(OwnedItems, AChainAHundredThousandDeepIsWalkedWholeInItsOrder) {
   ASSERT_EQ(walked.size(), range.size());
   for (std::size_t i = 0; i < walked.size(); ++i) ASSERT_EQ(walked[i], range[range.size() - 1 - i]) << i;
 }
+
+TEST(OwnedItems, ASavedChainTensOfThousandsDeepLoadsWholeAndSavesBack) {
+  TestEngine te;
+  constexpr int kDepth = 30000;
+  const std::string person = NewGuid();
+  std::vector<std::string> ids;
+  {
+    ItemWorld first;
+    first.Start(false, false);
+    std::string text = "{\"objects\":[" + Row(EquipmentType::Person, person, "") + "," +
+                       Row(EquipmentType::Pocket, NewGuid(), person);
+    std::string parent = person;
+    for (int i = 0; i < kDepth; ++i) {
+      ids.push_back(NewGuid());
+      text += "," + Row(EquipmentType::Mask1, ids.back(), parent);
+      parent = ids.back();
+    }
+    first.profile().SetPlayersData(text + "]}");
+  }
+  te.engine().DestroyAll();
+  te.Step();
+  PlayerPrefs::Reload();
+  ItemWorld w;
+  w.Start();
+  ASSERT_EQ(w.loadedEvents, 1);
+  // Followed from the diver down, the chain is whole and in its order.
+  Transform* link = w.es->person->virtualGO->transform();
+  for (const std::string& id : ids) {
+    Transform* next = nullptr;
+    for (Transform* child : link->children())
+      if (auto item = ItemWorld::ItemOf(child->gameObject()); item && item->eqSer.id == id) next = child;
+    ASSERT_NE(next, nullptr) << id;
+    link = next;
+  }
+  EXPECT_EQ(link->childCount(), 0);
+  EXPECT_EQ(w.SavedRows().size(), ids.size() + 2);
+}
