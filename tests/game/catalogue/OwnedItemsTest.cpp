@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -608,4 +609,49 @@ TEST(OwnedItems, ASavedChainTensOfThousandsDeepLoadsWholeAndSavesBack) {
   }
   EXPECT_EQ(link->childCount(), 0);
   EXPECT_EQ(w.SavedRows().size(), ids.size() + 2);
+}
+
+TEST(OwnedItems, EveryChangeOfAnItemShowsInTheNextWriteHoweverSmall) {
+  // The rows as they would be written afresh from the items' present state.
+  auto fresh = [](const ItemWorld& w) {
+    std::string out = "{\"objects\":[";
+    bool first = true;
+    for (const auto& row : w.saver->structure) {
+      if (!row.isPlayerOwn) continue;
+      if (!first) out += ',';
+      first = false;
+      AppendOwnedItemRow(out, row.equipmentType, row.id, row.scene, row.isPlayerOwn, row.item->eqSer);
+    }
+    return out + "]}";
+  };
+  struct Case {
+    const char* name;
+    void (*change)(EqPassSerializable&);
+  };
+  const Case cases[] = {
+      {"a move below the vectors' equality", [](EqPassSerializable& s) { s.pos.x += 1e-6f; }},
+      {"a zero that turns negative", [](EqPassSerializable& s) { s.rot.y = -0.0f; }},
+      {"a rating nudged by one bit", [](EqPassSerializable& s) { s.playerRating = std::nextafter(s.playerRating, 1.0f); }},
+      {"a name with a quote", [](EqPassSerializable& s) { s.playerName = "Pike \"the big\""; }},
+      {"a count", [](EqPassSerializable& s) { s.amount += 1; }},
+      {"a flag", [](EqPassSerializable& s) { s.isLocked = !s.isLocked; }},
+  };
+  TestEngine te;
+  ItemWorld w;
+  w.Start();
+  std::vector<PassportPtr> items = {w.Buy(EquipmentType::Mask1), w.Buy(EquipmentType::Speargun1),
+                                    w.Buy(EquipmentType::Arrow1)};
+  items[0]->eqSer.pos = {0.5f, 0, 0};
+  w.saver->SaveStruct();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const PassportPtr& item : items) {
+      c.change(item->eqSer);
+      EXPECT_EQ(w.saver->BuildText(), fresh(w));
+    }
+  }
+  // A sold item leaves the text, and the rest are written as before.
+  w.ops->DestroyItem(items[1]);
+  EXPECT_EQ(w.saver->BuildText(), fresh(w));
+  EXPECT_EQ(w.profile().PlayersData(), fresh(w));
 }
