@@ -119,7 +119,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
-  out.reserve(out.size() + text.size() + 2);
   out += '"';
   AppendEscaped(out, text);
   out += '"';
@@ -154,13 +153,14 @@ std::size_t CommonSuffix(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-void JsonStringCache::EscapePieces(std::string_view text, std::size_t from, std::size_t to) {
+void JsonStringCache::EscapePieces(std::string_view text, std::size_t from, std::size_t to, std::size_t at,
+                                   std::string& escaped, std::vector<Mark>& marks) {
   std::size_t start = from;
   while (start < to) {
     std::size_t end = std::min(start + kPieceBytes, to);
     while (end < to && static_cast<unsigned char>(text[end]) >= 0x80) ++end;
-    marks_.push_back(Mark{start, escaped_.size()});
-    AppendEscaped(escaped_, text.substr(start, end - start));
+    marks.push_back(Mark{start, at + escaped.size()});
+    AppendEscaped(escaped, text.substr(start, end - start));
     start = end;
   }
 }
@@ -181,20 +181,18 @@ void JsonStringCache::Update(std::string_view text) {
   const std::size_t headEscaped = keepHead < marks_.size() ? marks_[keepHead].escaped : 0;
   const std::size_t tailSource = keepTail < marks_.size() ? marks_[keepTail].source : old.size();
   const std::size_t tailEscaped = keepTail < marks_.size() ? marks_[keepTail].escaped : escaped_.size();
+  const std::size_t tailSourceNew = tailSource + text.size() - old.size();
 
-  std::string oldEscaped = std::move(escaped_);
-  std::vector<Mark> oldMarks = std::move(marks_);
-  escaped_.clear();
-  escaped_.reserve(oldEscaped.size() + (text.size() > old.size() ? 2 * (text.size() - old.size()) : 0) + 16);
-  escaped_.append(oldEscaped, 0, headEscaped);
-  marks_.assign(oldMarks.begin(), oldMarks.begin() + static_cast<std::ptrdiff_t>(keepHead));
-  const std::size_t tailStartNew = tailSource + text.size() - old.size();
-  EscapePieces(text, headSource, tailStartNew);
-  const std::size_t escapedShift = escaped_.size();
-  escaped_.append(oldEscaped, tailEscaped);
-  for (std::size_t i = keepTail; i < oldMarks.size(); ++i)
-    marks_.push_back(Mark{oldMarks[i].source - tailSource + tailStartNew, oldMarks[i].escaped - tailEscaped + escapedShift});
-  source_.assign(text);
+  std::string middle;
+  std::vector<Mark> marks(marks_.begin(), marks_.begin() + static_cast<std::ptrdiff_t>(keepHead));
+  EscapePieces(text, headSource, tailSourceNew, headEscaped, middle, marks);
+  const std::size_t tailEscapedNew = headEscaped + middle.size();
+  for (std::size_t i = keepTail; i < marks_.size(); ++i)
+    marks.push_back(Mark{marks_[i].source - tailSource + tailSourceNew, marks_[i].escaped - tailEscaped + tailEscapedNew});
+  // Replaced in place: only the bytes after the change move.
+  escaped_.replace(headEscaped, tailEscaped - headEscaped, middle);
+  source_.replace(headSource, tailSource - headSource, text.substr(headSource, tailSourceNew - headSource));
+  marks_ = std::move(marks);
 }
 
 void JsonStringCache::Append(std::string& out, std::string_view text) {

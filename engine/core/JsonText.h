@@ -31,7 +31,9 @@ class JsonStringCache {
     std::size_t escaped;  // where its escaped form starts
   };
   void Update(std::string_view text);
-  void EscapePieces(std::string_view text, std::size_t from, std::size_t to);
+  /// Escapes text[from, to) onto `escaped`, which will stand at `at` in the whole, in pieces.
+  static void EscapePieces(std::string_view text, std::size_t from, std::size_t to, std::size_t at,
+                           std::string& escaped, std::vector<Mark>& marks);
 
   std::string source_;
   std::string escaped_;

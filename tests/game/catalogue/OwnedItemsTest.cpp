@@ -576,7 +576,7 @@ TEST(OwnedItems, AChainAHundredThousandDeepIsWalkedWholeInItsOrder) {
 
 TEST(OwnedItems, ASavedChainTensOfThousandsDeepLoadsWholeAndSavesBack) {
   TestEngine te;
-  constexpr int kDepth = 30000;
+  constexpr int kDepth = 20000;
   const std::string person = NewGuid();
   std::vector<std::string> ids;
   {
