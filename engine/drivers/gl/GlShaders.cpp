@@ -233,25 +233,28 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+// The near and far points of the pixel's ray, still homogeneous: they are linear across the
+// screen, so the rasteriser interpolates them exactly and no pixel pays for the matrix.
+out vec4 vNear;
+out vec4 vFar;
 void main() {
   // One triangle over the whole screen.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vNear = uInvViewProj * vec4(p, -1.0, 1.0);
+  vFar = uInvViewProj * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = LD_FOG_GLSL R"(
-in vec2 vNdc;
+in vec4 vNear;
+in vec4 vFar;
 out vec4 fragColor;
-uniform mat4 uInvViewProj;
 uniform vec4 uZenith;
 uniform vec4 uHorizon;
 void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
   float up = clamp(dir.y, 0.0, 1.0);
   vec3 c = mix(uHorizon.rgb, uZenith.rgb, pow(up, 0.6));
   if (dir.y < 0.0) c = uHorizon.rgb * 0.9;
