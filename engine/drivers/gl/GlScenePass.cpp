@@ -71,11 +71,14 @@ struct Frustum {
     planes[5] = t[3] - t[2];
   }
   bool Sees(const Bounds& b) const {
-    for (const auto& p : planes) {
-      const float r = b.extents.x * std::fabs(p.x) + b.extents.y * std::fabs(p.y) + b.extents.z * std::fabs(p.z);
-      if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w < -r) return false;
-    }
+    for (const auto& p : planes)
+      if (Behind(b, p)) return false;
     return true;
+  }
+  /// Whether the whole box lies on the negative side of a plane.
+  static bool Behind(const Bounds& b, const glm::vec4& p) {
+    const float r = b.extents.x * std::fabs(p.x) + b.extents.y * std::fabs(p.y) + b.extents.z * std::fabs(p.z);
+    return p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w < -r;
   }
 };
 }  // namespace
@@ -252,10 +255,14 @@ void GlScenePass::DrawScene(const RenderFrame& frame, const CameraView& cam, con
   };
   std::unordered_map<const Material*, MaterialInfo> materials;
   const Frustum fr(s.viewProj.m);
+  const glm::vec4 clip(clipPlane.x, clipPlane.y, clipPlane.z, clipPlane.w);
   std::vector<Visible> opaque, transparent;
   for (const auto& item : frame.items) {
     if (!(cam.cullingMask & (1 << item.layer)) || !item.material) continue;
     if (!fr.Sees(item.worldBounds)) continue;
+    // The mirror shows only what stands above the water: the lake floor and whatever swims
+    // below would be shaded only to be thrown away pixel by pixel.
+    if (s.clipping && Frustum::Behind(item.worldBounds, clip)) continue;
     auto it = materials.find(item.material);
     if (it == materials.end())
       it = materials.emplace(item.material, MaterialInfo{GlMaterials::KindOf(*item.material), item.material->IsKeywordEnabled("UNDERWATER")}).first;

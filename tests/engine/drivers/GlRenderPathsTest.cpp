@@ -252,3 +252,32 @@ TEST_F(GlRenderPaths, AnOverlayFadedOutLeavesThePictureAsItWasAndCostsNoDraw) {
     }
   }
 }
+
+TEST_F(GlRenderPaths, TheMirrorSpendsNoDrawOnWhatLiesUnderTheWater) {
+  MakeCamera(Vector3(0, 6, -20), Vector3(20, 0, 0), Color(0.5f, 0.6f, 0.7f));
+  GameObject* water = GameObject::Create("water_top");
+  water->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePlane(Vector2(200, 200), 20, 20));
+  auto waterMat = std::make_shared<Material>("FX/Water");
+  waterMat->EnableKeyword("WATER_REFLECTIVE");
+  water->AddComponent<MeshRenderer>()->SetSharedMaterial(waterMat);
+  auto red = std::make_shared<Material>("Flat/Color");
+  red->SetColor(Color(1.0f, 0.0f, 0.0f));
+  MeshRenderer* ball = MakeBall(Vector3::zero, Mesh::CreateSphere(1.5f, 24, 16), red);
+  ball->gameObject()->SetActive(false);
+  Take();
+  const int withoutBall = gl_->drawCalls();
+  ball->gameObject()->SetActive(true);
+  // Above the water the ball is drawn twice, in the mirror and in the view; below it, or with
+  // only its top out of the water, as often as it shows.
+  struct Case {
+    const char* name;
+    float y;
+    int draws;
+  };
+  for (const Case c : {Case{"above", 3.0f, 2}, Case{"its top out", -1.0f, 2}, Case{"below", -3.0f, 1}}) {
+    SCOPED_TRACE(c.name);
+    ball->transform()->SetPosition(Vector3(0, c.y, 0));
+    Take();
+    EXPECT_EQ(gl_->drawCalls() - withoutBall, c.draws);
+  }
+}
