@@ -60,16 +60,38 @@ void BM_DiveFrame(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   FillRings(*gm->fishRingSpawner, n);
   te.Step(30);
-  int alive = 0;
-  for (const auto& f : gm->fishRingSpawner->spawnedFishes) alive += f.Fish ? 1 : 0;
+  int killed = 0;
+  Subscription deaths = FishNPC::OnDeath.Subscribe([&](FishNPC*) { ++killed; });
   for (auto _ : state) te.engine().Step();
+  int alive = 0, swimming = 0;
+  for (const auto& f : gm->fishRingSpawner->spawnedFishes) {
+    if (!f.Fish) continue;
+    ++alive;
+    const auto* fish = f.Fish->GetComponent<FishNPC>();
+    swimming += fish && fish->isSwimming() ? 1 : 0;
+  }
   state.SetComplexityN(n);
   state.counters["fish"] = alive;
-  state.counters["per_fish"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // Those within reach of the diver; the others rest.
+  state.counters["swimming"] = swimming;
+  state.counters["killed"] = killed;
+  if (n > 0)
+    state.counters["per_fish"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["resident_MB"] = ResidentMegabytes();
 }
-BENCHMARK(BM_DiveFrame)->Arg(60)->Arg(200)->Arg(600)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+// A fixed count of frames, fifteen seconds of the dive: left to run as long as the timer likes,
+// the dive outlives its fish (after a minute or two of game time the lake's fish are gone) and
+// the frames measured would be an empty lake's.
+constexpr int kFrames = 450;
+BENCHMARK(BM_DiveFrame)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiveFrame)
+    ->Arg(60)
+    ->Arg(200)
+    ->Arg(600)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 /// The 30-frames-a-second dive of the game as it ships: its three rings of the first lake
 /// (and the tutorial's two fish), the heads-up display and the ambient schools.
@@ -81,6 +103,6 @@ void BM_ShippedDiveFrame(benchmark::State& state) {
   state.counters["fish"] = static_cast<double>(fish);
   state.counters["resident_MB"] = ResidentMegabytes();
 }
-BENCHMARK(BM_ShippedDiveFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedDiveFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <epoxy/gl.h>
 
+#include <ctime>
+
 #include "engine/drivers/gl/GlOffscreenContext.h"
 #include "engine/drivers/gl/GlRenderer.h"
 #include "engine/platform/Screen.h"
@@ -105,10 +107,14 @@ static void RenderLakeFrame(benchmark::State& state, bool underwater) {
     RenderSystem::Get()->SetBackend(std::move(renderer));
     BuildScene(underwater);
     te.Step(3);
+    // The software renderer shades on worker threads that the CPU column leaves out.
+    const std::clock_t work0 = std::clock();
     for (auto _ : state) {
       te.Step();
       glFinish();
     }
+    const double workMs = 1000.0 * static_cast<double>(std::clock() - work0) / CLOCKS_PER_SEC;
+    state.counters["all_threads_ms"] = workMs / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = gl->drawCalls();
     RenderSystem::Get()->SetBackend(nullptr);
   }

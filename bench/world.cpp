@@ -7,11 +7,15 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "app/GameScene.h"
+#include "engine/core/Time.h"
 #include "engine/drivers/gl/GlOffscreenContext.h"
 #include "engine/drivers/gl/GlRenderer.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
@@ -127,6 +131,15 @@ static void BM_WorldShareOfADiveFrame(benchmark::State& state) {
 BENCHMARK(BM_WorldShareOfADiveFrame)->Unit(benchmark::kMicrosecond);
 
 namespace {
+// The diver's way into the water, as a player does it: off the boat once the start-up fog has
+// settled (frame 300), then a short swim ahead. The frame is measured from frame 520 on.
+constexpr const char* kDiveScript =
+    "330 mousebutton 0 down\n"
+    "331 mousebutton 0 up\n"
+    "440 key down W\n"
+    "470 key up W\n";
+constexpr int kUnderWaterFrame = 520;
+
 void RenderLake(benchmark::State& state, bool underwater) {
   auto ctx = GlOffscreenContext::Create();
   if (!ctx) {
@@ -141,39 +154,33 @@ void RenderLake(benchmark::State& state, bool underwater) {
     o.dataDir = data;
     TestEngine te(o);
     Resources::SetRoot(TestEngine::AssetsRoot());
-    auto renderer = std::make_unique<GlRenderer>(ctx->isGles(), 1280, 720);
-    RenderSystem::Get()->SetBackend(std::move(renderer));
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    auto* c = cam->AddComponent<Camera>();
-    c->farClipPlane = 400;
+    // The game's own scene and camera: the diver's view, from the boat or under the water.
     GameScene::Build(GameSceneOptions{true, false});
     te.Step(10);
-    // A real lake (the seventh unless LD_WORLD_LAKE names another), seen as the diver sees it:
-    // among the weeds, or from the boat.
+    // A real lake (the seventh unless LD_WORLD_LAKE names another).
     const char* lakeName = std::getenv("LD_WORLD_LAKE");
     GameManager::Instance()->Level->LoadLevel(lakeName ? std::atoi(lakeName) : 6);
     te.Step(3);
     if (underwater) {
-      Shader::EnableKeyword("UNDERWATER");
-      cam->transform()->SetPosition(Vector3(20, 50, 10));
-      cam->transform()->SetEulerAngles(Vector3(12, 35, 0));
-      c->clearFlags = CameraClearFlags::SolidColor;
-      c->backgroundColor = RenderSettings::fogColor();
-      RenderSettings::SetFogMode(FogMode::Linear);
-      RenderSettings::SetFogStartDistance(5);
-      RenderSettings::SetFogEndDistance(60);
-    } else {
-      RenderSettings::SetFog(false);
-      cam->transform()->SetPosition(Vector3(14, 58.5f, 12));
-      cam->transform()->SetEulerAngles(Vector3(8, 35, 0));
-      c->clearFlags = CameraClearFlags::Skybox;
+      te.engine().GetSystem<InputSystem>().Play(InputScript::Parse(kDiveScript, "bench dive"));
+      te.Step(kUnderWaterFrame - Time::frameCount());
     }
+    // Frames before the measured ones draw nothing: the renderer comes in only now.
+    auto renderer = std::make_unique<GlRenderer>(ctx->isGles(), 1280, 720);
+    GlRenderer* gl = renderer.get();
+    RenderSystem::Get()->SetBackend(std::move(renderer));
     te.Step(3);
+    // The software renderer shades on worker threads the CPU column does not see: all the
+    // process's threads together tell the frame's whole work, which a busy machine barely sways.
+    const std::clock_t work0 = std::clock();
     for (auto _ : state) {
       te.Step();
       glFinish();
     }
+    const double workMs = 1000.0 * static_cast<double>(std::clock() - work0) / CLOCKS_PER_SEC;
+    state.counters["all_threads_ms"] = workMs / static_cast<double>(state.iterations());
+    state.counters["draw_calls"] = gl->drawCalls();
+    state.counters["cameras"] = static_cast<double>(Camera::allCameras().size());
     if (const char* shot = std::getenv(underwater ? "LD_WORLD_SHOT_UNDER" : "LD_WORLD_SHOT_ABOVE"))
       RenderSystem::Get()->backend()->SaveScreenshot(shot);
     RenderSystem::Get()->SetBackend(nullptr);
@@ -186,5 +193,5 @@ void RenderLake(benchmark::State& state, bool underwater) {
 
 static void BM_LakeFrameUnderWater(benchmark::State& state) { RenderLake(state, true); }
 static void BM_LakeFrameAboveWater(benchmark::State& state) { RenderLake(state, false); }
-BENCHMARK(BM_LakeFrameUnderWater)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_LakeFrameAboveWater)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LakeFrameUnderWater)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_LakeFrameAboveWater)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,11 +86,12 @@ class Event {
   void Clear() {
     for (auto& l : state_->listeners) l->removed = true;
     state_->listeners.clear();
+    state_->removedCount = 0;
   }
 
   /// Calls every listener subscribed before this raise began, in subscription order.
   void Invoke(Args... args) const {
-    if (state_->listeners.empty()) return;
+    if (empty()) return;
     auto keep = state_;  // a listener may destroy the object that owns this event
     const auto snapshot = keep->listeners;
     for (const auto& l : snapshot) {
@@ -97,8 +100,8 @@ class Event {
   }
   void operator()(Args... args) const { Invoke(args...); }
 
-  int listenerCount() const { return static_cast<int>(state_->listeners.size()); }
-  bool empty() const { return state_->listeners.empty(); }
+  int listenerCount() const { return static_cast<int>(state_->listeners.size() - state_->removedCount); }
+  bool empty() const { return listenerCount() == 0; }
 
  private:
   struct Listener {
@@ -107,16 +110,21 @@ class Event {
     bool removed = false;
   };
   struct State {
+    /// In subscription order, so by rising id; removed listeners stay until they are half the list.
     std::vector<std::shared_ptr<Listener>> listeners;
     std::uint64_t nextId = 0;
+    std::size_t removedCount = 0;
   };
+  // Tens of thousands of items each listen and leave together when their tree goes: a leave finds its
+  // listener by id and only marks it, and the list is swept once removed ones are the most of it.
   static void RemoveFrom(State& s, std::uint64_t id) {
-    for (auto it = s.listeners.begin(); it != s.listeners.end(); ++it) {
-      if ((*it)->id == id) {
-        (*it)->removed = true;
-        s.listeners.erase(it);
-        return;
-      }
+    auto it = std::lower_bound(s.listeners.begin(), s.listeners.end(), id,
+                               [](const std::shared_ptr<Listener>& l, std::uint64_t v) { return l->id < v; });
+    if (it == s.listeners.end() || (*it)->id != id || (*it)->removed) return;
+    (*it)->removed = true;
+    if (++s.removedCount * 2 > s.listeners.size()) {
+      std::erase_if(s.listeners, [](const std::shared_ptr<Listener>& l) { return l->removed; });
+      s.removedCount = 0;
     }
   }
   std::shared_ptr<State> state_;

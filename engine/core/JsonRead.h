@@ -39,8 +39,9 @@ std::optional<float> Float(const Json& v) {
   return static_cast<float>(d);
 }
 
-/// How deeply arrays and objects nest in a JSON text, counted without parsing (brackets inside
-/// strings do not count). Readers refuse a text deeper than they need before parsing it, so a
+/// How deeply arrays and objects nest in a JSON text (0 for a scalar), counted without parsing or
+/// recursion, so any length of text is safe to ask about; brackets inside strings do not count and the
+/// text need not be valid JSON. Readers refuse a text deeper than they need before parsing it, so a
 /// hostile text never reaches the recursive parts of the JSON library (writing, comparing).
 inline std::size_t NestingDepth(std::string_view text) {
   std::size_t depth = 0, deepest = 0;

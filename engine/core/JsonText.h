@@ -6,12 +6,8 @@
 #include <string_view>
 #include <vector>
 
-/// How deep the arrays and objects of a JSON text nest (0 for a scalar), read without building
-/// anything and without recursion, so that any length of text is safe to ask about. Brackets inside
-/// strings do not count; the text need not be valid JSON.
-std::size_t JsonNestingDepth(std::string_view text);
-
-/// Parses JSON whose nesting stays within maxDepth. Anything deeper, or text that does not parse,
+/// Parses JSON whose nesting stays within maxDepth (as json_read::NestingDepth counts it). Anything
+/// deeper, or text that does not parse,
 /// gives a discarded value (is_discarded()) instead of a tree that the writer and the destructor
 /// would have to walk without end.
 nlohmann::json ParseJsonWithDepthLimit(std::string_view text, std::size_t maxDepth);
@@ -21,6 +17,28 @@ nlohmann::ordered_json ParseOrderedJsonWithDepthLimit(std::string_view text, std
 /// error handler and no ASCII escaping: a byte that is no valid UTF-8 (and the valid start of a sequence
 /// it cuts short) becomes U+FFFD. One pass over the text, copying the runs that need no escape.
 void AppendJsonString(std::string& out, std::string_view text);
+
+/// Writes one long text that changes a little at a time (the owned items inside the profile) as a JSON
+/// string, byte for byte what AppendJsonString writes, escaping again only the stretch that differs
+/// from the text of the last call.
+class JsonStringCache {
+ public:
+  void Append(std::string& out, std::string_view text);
+
+ private:
+  struct Mark {
+    std::size_t source;   // where a piece starts in the text
+    std::size_t escaped;  // where its escaped form starts
+  };
+  void Update(std::string_view text);
+  /// Escapes text[from, to) onto `escaped`, which will stand at `at` in the whole, in pieces.
+  static void EscapePieces(std::string_view text, std::size_t from, std::size_t to, std::size_t at,
+                           std::string& escaped, std::vector<Mark>& marks);
+
+  std::string source_;
+  std::string escaped_;
+  std::vector<Mark> marks_;
+};
 
 /// The value as compact JSON text, byte for byte what the library's dump(-1, ' ', false, replace) gives,
 /// in a fraction of its time for long strings, and walked without recursion, so any depth is safe.

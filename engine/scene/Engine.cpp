@@ -6,9 +6,17 @@
 #include "engine/scene/BuildScope.h"
 
 namespace {
+// The object and everything below it, parents before children and siblings in order, walked with a
+// stack of our own so that a chain of any depth is safe to switch off or destroy.
 void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
-  out.push_back(g);
-  for (Transform* c : g->transform()->children()) CollectSubtree(c->gameObject(), out);
+  std::vector<Transform*> todo{g->transform()};
+  while (!todo.empty()) {
+    Transform* t = todo.back();
+    todo.pop_back();
+    out.push_back(t->gameObject());
+    const auto& kids = t->children();
+    todo.insert(todo.end(), kids.rbegin(), kids.rend());
+  }
 }
 }  // namespace
 

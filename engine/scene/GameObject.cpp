@@ -64,19 +64,29 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
 }
 
 namespace {
-GameObject* FindInTree(GameObject* g, std::string_view name) {
-  if (!g->activeInHierarchy()) return nullptr;
-  if (g->name() == name) return g;
-  for (Transform* c : g->transform()->children())
-    if (GameObject* f = FindInTree(c->gameObject(), name)) return f;
-  return nullptr;
+// Calls f on each active object of the tree, parents before children and siblings in order, until f
+// says to stop; an inactive object hides its whole subtree. The walk keeps its own stack, as a saved
+// chain of items may nest far deeper than the call stack could follow.
+template <class F>
+void ForEachActive(GameObject* root, F&& f) {
+  std::vector<GameObject*> todo{root};
+  while (!todo.empty()) {
+    GameObject* g = todo.back();
+    todo.pop_back();
+    if (!g->activeInHierarchy()) continue;
+    if (!f(g)) return;
+    const auto& kids = g->transform()->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) todo.push_back((*it)->gameObject());
+  }
 }
 
-template <class F>
-void ForEachActive(GameObject* g, F&& f) {
-  if (!g->activeInHierarchy()) return;
-  f(g);
-  for (Transform* c : g->transform()->children()) ForEachActive(c->gameObject(), f);
+GameObject* FindInTree(GameObject* root, std::string_view name) {
+  GameObject* found = nullptr;
+  ForEachActive(root, [&](GameObject* g) {
+    if (g->name() == name) found = g;
+    return !found;
+  });
+  return found;
 }
 
 std::vector<GameObject*> AllRoots() {
@@ -114,7 +124,8 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
   GameObject* found = nullptr;
   for (GameObject* r : AllRoots()) {
     ForEachActive(r, [&](GameObject* g) {
-      if (!found && g->CompareTag(tag)) found = g;
+      if (g->CompareTag(tag)) found = g;
+      return !found;
     });
     if (found) break;
   }
@@ -126,6 +137,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
   for (GameObject* r : AllRoots()) {
     ForEachActive(r, [&](GameObject* g) {
       if (g->CompareTag(tag)) out.push_back(g);
+      return true;
     });
   }
   return out;

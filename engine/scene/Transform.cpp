@@ -1,9 +1,34 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Engine.h"
+
+namespace {
+
+// Calls f on each transform from the root down to t. World values are built in this order, as a
+// walk down from the root would build them, but without recursion: an item may sit a hundred
+// thousand parents deep. Most chains fit the buffer on the stack.
+template <class F>
+void FromRootDown(const Transform* t, F&& f) {
+  std::array<const Transform*, 32> near{};
+  std::vector<const Transform*> far;
+  std::size_t n = 0;
+  for (; t; t = t->parent()) {
+    if (n < near.size()) {
+      near[n] = t;
+    } else {
+      far.push_back(t);
+    }
+    ++n;
+  }
+  for (std::size_t i = far.size(); i-- > 0;) f(*far[i]);
+  for (std::size_t i = std::min(n, near.size()); i-- > 0;) f(*near[i]);
+}
+
+}  // namespace
 
 Vector3 Transform::position() const {
   return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
@@ -14,7 +39,13 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  Quaternion q = Quaternion::identity;
+  bool first = true;
+  FromRootDown(this, [&](const Transform& t) {
+    q = first ? t.localRotation_ : q * t.localRotation_;
+    first = false;
+  });
+  return q;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -22,13 +53,24 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
-  return Vector3::Scale(parent_->lossyScale(), localScale_);
+  Vector3 s = Vector3::one;
+  bool first = true;
+  FromRootDown(this, [&](const Transform& t) {
+    s = first ? t.localScale_ : Vector3::Scale(s, t.localScale_);
+    first = false;
+  });
+  return s;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  Matrix4x4 m;
+  bool first = true;
+  FromRootDown(this, [&](const Transform& t) {
+    const Matrix4x4 local = Matrix4x4::TRS(t.localPosition_, t.localRotation_, t.localScale_);
+    m = first ? local : m * local;
+    first = false;
+  });
+  return m;
 }
 
 void Transform::Translate(const Vector3& delta, Space relativeTo) {
@@ -76,14 +118,22 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   GameObject* g = gameObject();
   if (g->isDestroyed()) return;
-  if (parent && (parent->gameObject()->isDestroyed() || parent == this || parent->IsChildOf(this))) {
+  // Only a transform with children can be an ancestor of the new parent: a leaf, as every item is
+  // when the saved items are built one under another, is attached without walking up the chain.
+  if (parent && (parent->gameObject()->isDestroyed() || parent == this ||
+                 (!children_.empty() && parent->IsChildOf(this)))) {
     Debug::LogError("Transform '" + g->name() + "' can't be parented to itself, a child or a destroyed object.");
     return;
   }
-  const Vector3 wp = position();
-  const Quaternion wr = rotation();
-  const Vector3 ws = lossyScale();
-  Scene* scene = g->scene();
+  // The world values and the scene each cost a walk up the chain; they are read only when used.
+  Vector3 wp, ws;
+  Quaternion wr;
+  if (worldPositionStays) {
+    wp = position();
+    wr = rotation();
+    ws = lossyScale();
+  }
+  Scene* scene = parent ? nullptr : g->scene();
 
   if (parent_) {
     auto& ch = parent_->children_;

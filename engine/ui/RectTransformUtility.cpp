@@ -55,6 +55,11 @@ bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint
 }
 
 bool QuadContains(const Vector2 quad[4], Vector2 p) {
+  // A quad without area (a rect of zero width or height) covers no point. The side tests below
+  // would all read zero for it and so take every point of the screen.
+  float twiceArea = 0;
+  for (int i = 0; i < 4; ++i) twiceArea += quad[i].x * quad[(i + 1) % 4].y - quad[(i + 1) % 4].x * quad[i].y;
+  if (std::fabs(twiceArea) < 1e-6f) return false;
   bool pos = false, neg = false;
   for (int i = 0; i < 4; ++i) {
     const Vector2 a = quad[i], b = quad[(i + 1) % 4];

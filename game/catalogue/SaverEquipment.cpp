@@ -1,6 +1,8 @@
 #include "game/catalogue/SaverEquipment.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Guid.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -18,6 +20,24 @@ namespace {
 float Round3(float v) { return static_cast<float>(std::nearbyint(static_cast<double>(v) * 1000.0) / 1000.0); }
 
 Vector3 Round3(const Vector3& v) { return {Round3(v.x), Round3(v.y), Round3(v.z)}; }
+
+// Whether two states write the same row: floats by their bits, since vectors compare only roughly
+// and a zero of either sign compares equal, though each writes its own text.
+template <class T>
+bool WritesAlike(const T& a, const T& b) {
+  return a == b;
+}
+bool WritesAlike(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool WritesAlike(const Vector3& a, const Vector3& b) {
+  return WritesAlike(a.x, b.x) && WritesAlike(a.y, b.y) && WritesAlike(a.z, b.z);
+}
+bool WritesAlike(const EqPassSerializable& a, const EqPassSerializable& b) {
+  bool alike = true;
+#define LD_ALIKE(kind, type, name, init) alike = alike && WritesAlike(a.name, b.name);
+  LD_EQ_PASS_SERIALIZABLE_FIELDS(LD_ALIKE)
+#undef LD_ALIKE
+  return alike;
+}
 
 }  // namespace
 
@@ -118,16 +138,37 @@ void SaverEquipment::DeleteItem(const PassportPtr& pass) {
 }
 
 std::string SaverEquipment::BuildText() const {
+  // Every change of one item writes all the diver's rows; those whose item did not change since the
+  // last write are copied from it.
+  ++pass_;
+  std::size_t bytes = 64;
+  for (const auto& [id, w] : written_) bytes += w.text.size() + 1;
   std::string out;
-  out.reserve(64 + structure.size() * 400);
+  out.reserve(bytes + bytes / 8);
   out += "{\"objects\":[";
   bool first = true;
+  std::size_t used = 0;
   for (const auto& row : structure) {
     if (!row.isPlayerOwn) continue;
     if (!first) out += ',';
     first = false;
-    AppendOwnedItemRow(out, row.equipmentType, row.id, row.scene, row.isPlayerOwn, row.item->eqSer);
+    WrittenRow& w = written_[row.id];
+    const EqPassSerializable& now = row.item->eqSer;
+    if (w.text.empty() || w.equipmentType != row.equipmentType || w.scene != row.scene ||
+        w.isPlayerOwn != row.isPlayerOwn || !WritesAlike(w.eqSer, now)) {
+      w.equipmentType = row.equipmentType;
+      w.scene = row.scene;
+      w.isPlayerOwn = row.isPlayerOwn;
+      w.eqSer = now;
+      w.text.clear();
+      AppendOwnedItemRow(w.text, row.equipmentType, row.id, row.scene, row.isPlayerOwn, now);
+    }
+    if (w.pass != pass_) ++used;
+    w.pass = pass_;
+    out += w.text;
   }
+  // Rows of items gone since are forgotten once they are most of what is kept.
+  if (written_.size() > 2 * used + 64) std::erase_if(written_, [&](const auto& e) { return e.second.pass != pass_; });
   // The rows the catalogue could not load go back as they were read.
   if (const LoaderEquipment* loader = _controller.get()) {
     for (const auto& row : loader->keptRows) {

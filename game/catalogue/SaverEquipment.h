@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -56,6 +57,18 @@ class SaverEquipment : public Component {
   Row* FindRow(const std::string& id);
   /// Position of each row in `structure` by id, so that a change finds its row at once.
   std::unordered_map<std::string, std::size_t> rowIndex_;
+  /// The text last written for a row, with what it was written from: a row that did not change since
+  /// is not written again. `pass` is the last BuildText that used it.
+  struct WrittenRow {
+    EquipmentType equipmentType = EquipmentType::None;
+    SceneNames scene = SceneNames::Level1;
+    bool isPlayerOwn = false;
+    EqPassSerializable eqSer;
+    std::string text;
+    std::uint64_t pass = 0;
+  };
+  mutable std::unordered_map<std::string, WrittenRow> written_;
+  mutable std::uint64_t pass_ = 0;
   void RecursiveSaveTree(Transform* node, bool isPlayerOwn, const std::string& parentId);
   void SetID(EquipmentPassport& item);
 };

@@ -220,7 +220,9 @@ void DiveOffBoat::StartJump() {
 void DiveOffBoat::OffBoat() { StartJump(); }
 
 void DiveOffBoat::Update() {
-  if (Input::anyKeyDown() && !hasDived && !Input::GetKeyDown(KeyCode::V)) {
+  // A click on a button of the screen (the contest's, the menu's) is not the signal to jump.
+  const bool clickOnUI = Input::GetMouseButtonDown(0) && DiverInputs::PressLandsOnUI();
+  if (Input::anyKeyDown() && !hasDived && !Input::GetKeyDown(KeyCode::V) && !clickOnUI) {
     StartJump();
     StartRoutine(Sinking());
   }

@@ -2,6 +2,7 @@
 
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/shell/platform/PlatformSDKs.h"
 #include "game/shell/views/UIView.h"
@@ -89,24 +90,46 @@ void DiverInputs::OnEnable() {
 
 void DiverInputs::OnDisable() { subs_.Reset(); }
 
+bool DiverInputs::PressLandsOnUI() {
+  EventSystem* events = EventSystem::current();
+  if (!events) return false;
+  const Vector3 m = Input::mousePosition();
+  const auto hits = events->RaycastAll({m.x, m.y});
+  if (hits.empty()) return false;
+  // Only an element that answers the pointer takes the press. A bare image on top (a panel's
+  // backdrop, a transparent holder over the whole screen) leaves it to the diver, as it leaves it
+  // unanswered in the UI.
+  GameObject* top = hits.front().gameObject;
+  return ExecuteEvents::GetEventHandler<IPointerDownHandler>(top) ||
+         ExecuteEvents::GetEventHandler<IPointerClickHandler>(top) || ExecuteEvents::GetEventHandler<IDragHandler>(top);
+}
+
 void DiverInputs::Update() {
+  if (Input::GetMouseButtonDown(0)) pressOnUI_ = PressLandsOnUI();
+  const bool releasedFromUI = Input::GetMouseButtonUp(0) && pressOnUI_;
   if (Input::GetKey(KeyCode::Escape)) {
     cursorLocked = false;
     cursorInputForLook = false;
     LockPointer(false);
-  } else if (Input::GetMouseButtonUp(0) && !AnyViewOpen() && IsDesktop()) {
+  } else if (Input::GetMouseButtonUp(0) && !releasedFromUI && !AnyViewOpen() && IsDesktop()) {
+    // A click on a button leaves the pointer free: locking it would hand the next motion to the look.
     DisableCursor(true);
   }
+  if (Input::GetMouseButtonUp(0)) pressOnUI_ = false;
   if (!readDesktopActions) return;
   OnMove({Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")});
   // The look action reads the pointer's motion at 0.4 a pixel (the mouse axes give a tenth of a
   // pixel), which the swim look's desktop sensitivity turns into 0.2 degrees a pixel. Pushing the
   // mouse away looks up, as the touch pad's inverted vertical does.
   constexpr float kLookPerAxisUnit = 4;
-  OnLook(cursorInputForLook ? Vector2{Input::GetAxisRaw("Mouse X"), -Input::GetAxisRaw("Mouse Y")} * kLookPerAxisUnit
-                            : Vector2::zero);
-  if (Input::GetMouseButtonDown(0)) OnFire(true);
-  if (Input::GetMouseButtonUp(0)) OnFire(false);
+  // A press held on the UI (a button, a slider being dragged) is the UI's: it neither turns the
+  // view nor fires, and its release does not stop a shot it never started.
+  const bool heldOnUI = pressOnUI_ || releasedFromUI;
+  OnLook(cursorInputForLook && !heldOnUI
+             ? Vector2{Input::GetAxisRaw("Mouse X"), -Input::GetAxisRaw("Mouse Y")} * kLookPerAxisUnit
+             : Vector2::zero);
+  if (Input::GetMouseButtonDown(0) && !heldOnUI) OnFire(true);
+  if (Input::GetMouseButtonUp(0) && !releasedFromUI) OnFire(false);
   OnMoveUp(Input::GetKey(KeyCode::Space));
   OnMoveDown(Input::GetKey(KeyCode::LeftControl));
 }

@@ -50,6 +50,10 @@ class DiverInputs : public Component {
   void OnMoveUp(bool pressed) { MoveUpInput(pressed); }
   void OnMoveDown(bool pressed) { MoveDownInput(pressed); }
 
+  /// Whether the mouse, where it is now, presses a UI element that answers the pointer (a button,
+  /// a slider, a list): such a press is the UI's, not the diver's.
+  static bool PressLandsOnUI();
+
   float moveControl() const { return _moveControl; }
   float lookControl() const { return _lookControl; }
   bool blockActions() const { return _blockActions; }
@@ -68,5 +72,7 @@ class DiverInputs : public Component {
   float _moveControl = 1;
   float _lookControl = 1;
   bool _blockActions = false;
+  /// The mouse button went down on the UI and is not yet released.
+  bool pressOnUI_ = false;
   SubscriptionSet subs_;
 };

@@ -486,6 +486,9 @@ void Shooting::ApplyFishDeath(IFishTarget* fishNPC) {
   const Vector3 where = fishNPC->FishTransform() ? fishNPC->FishTransform()->position() : Vector3::zero;
   if (services && services->showKillText) services->showKillText(where, pearl ? "1" : fmt::format("+{} exp", exp), pearl);
   if (pearl && profile) profile->SetPearls(profile->Pearls() + 1);
+  // The fish dies before its record moves into the pocket: the move is what saves the record, and
+  // the saved catch must say it is dead.
+  fishNPC->SetState(FishState::Death);
   EquipmentSystem* es = EquipmentSystem::Instance();
   if (es && es->equipmentControllerExt) es->equipmentControllerExt->ChangeParent(fish, es->pocket, true);
   if (profile && profile->TutorialCompleted()) {
@@ -498,7 +501,6 @@ void Shooting::ApplyFishDeath(IFishTarget* fishNPC) {
                                 .AddImage(Resources::LoadSprite(fish->iconPath)));
     }
   }
-  fishNPC->SetState(FishState::Death);
   const std::string typeName(ToString(fish->equipmentType));
   if (FAnalytics* hub = FAnalytics::Instance()) hub->PostScore(typeName, profile ? profile->UserLevel() : 0, fish->goldPrice);
   if (GameManager* gm = GameManager::Instance(); gm && gm->Leaderboard) gm->Leaderboard->SubmitScore();

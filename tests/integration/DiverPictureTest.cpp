@@ -106,6 +106,9 @@ TEST(DiverPicture, OnTheBoatTheSkyTheLakeAndTheBowAreSeen) {
   EXPECT_GT(horizon.grayscale(), zenith.grayscale() + 0.1f) << "the sky lightens toward the horizon";
   // The lake's surface wears the water's colour; the sky above the horizon shows none of it.
   EXPECT_LT(pic.Count(0, 380, 1280, 720, Fog), 200) << "no underwater fog above the surface";
-  EXPECT_GT(pic.Count(0, 0, 1280, 340, Fog), 1280 * 100) << "the lake in its own colour";
+  // The one surface is clear enough to show the floor beneath: the water's own colour where it
+  // is deep or far, its tint over the floor elsewhere.
+  EXPECT_GT(pic.Count(0, 0, 1280, 340, Fog), 1280 * 20) << "the lake in its own colour";
+  EXPECT_GT(pic.Count(0, 0, 1280, 340, WaterBlue), 1280 * 340 * 6 / 10) << "the floor seen through the water";
   EXPECT_GT(pic.Count(320, 0, 400, 40, [](Color c) { return c.grayscale() > 0.75f; }), 1500) << "the white bow";
 }

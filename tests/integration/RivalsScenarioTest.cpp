@@ -108,7 +108,6 @@ std::map<std::string, int> EventCounts(const fs::path& file) {
 // lake's own ring fish, played by an input script: a contest opened from its control, the lobby filled and started, three
 // minutes of hunting beside the rivals, the results closed, and a second contest started.
 TEST(RivalsScenario, TwoContestsInARunRankTheCatchesAndSaveTheRatings) {
-  GTEST_SKIP() << "the scripted contest does not reach its rivals' catches with the play-loop screens in the scene yet";
   TestEngine te;
   Random::InitState(19);
   GameScene::Build(GameSceneOptions{true, false});

@@ -205,6 +205,16 @@ TEST(WorldScene, TheAssembledLakeHasEveryViewItsFlowsNameTheIslandZonesAndAnswer
     EXPECT_TRUE(z->GetComponent<Collider>()->isTrigger()) << zone;
   }
 
+  // The diver's scene brought a floor and water of its own for before the lake was there; in the
+  // lake they would lie under the lake's own and be drawn every frame.
+  EXPECT_FALSE(GameObject::Find("LakeStandIn"));
+  int surfaces = 0;
+  for (const char* name : {"water_top", "water_bottom", "water_animated"})
+    for (GameObject* root : te.engine().activeScene().GetRootGameObjects())
+      if (Transform* t = root->name() == name ? root->transform() : root->transform()->Find(name))
+        surfaces += t->gameObject()->activeInHierarchy() ? 1 : 0;
+  EXPECT_EQ(surfaces, 1) << "one water surface in the lake";
+
   // The floor under the boat is one of the lake's tiles; the diver's seat is on the boat.
   const DiverServices& forDiver = WorldScene::ServicesForTheDiver();
   ASSERT_TRUE(forDiver.setBoatPlace);

@@ -67,6 +67,9 @@ void GlCanvasPass::Draw(const UiDrawList& ui, int screenW, int screenH) {
       const Vector2 wuv = atlas_->whiteUv();
       for (int i = cmd.first; i < cmd.first + cmd.count && i < static_cast<int>(ui.quads.size()); ++i) {
         const UiQuad& q = ui.quads[static_cast<std::size_t>(i)];
+        // A quad clear at every corner leaves the screen as it was: the effect overlays that
+        // wait faded out cover the whole screen, and blending them would cost a full pass each.
+        if (q.v[0].color.a <= 0 && q.v[1].color.a <= 0 && q.v[2].color.a <= 0 && q.v[3].color.a <= 0) continue;
         const int order[6] = {0, 1, 2, 0, 2, 3};
         for (int k : order) {
           const UiVertex& vx = q.v[k];
@@ -77,7 +80,7 @@ void GlCanvasPass::Draw(const UiDrawList& ui, int screenW, int screenH) {
       tex = atlas_->texture();
       for (int i = cmd.first; i < cmd.first + cmd.count && i < static_cast<int>(ui.glyphs.size()); ++i) {
         const UiGlyph& gl = ui.glyphs[static_cast<std::size_t>(i)];
-        if (!gl.font) continue;
+        if (!gl.font || gl.color.a <= 0) continue;
         const GlGlyphAtlas::Entry* e = atlas_->Get(*gl.font, gl.glyphId, cmd.pixelSize);
         if (!e || e->width == 0) continue;
         const float x0 = std::round(gl.position.x) + static_cast<float>(e->bearingX);

@@ -71,11 +71,14 @@ struct Frustum {
     planes[5] = t[3] - t[2];
   }
   bool Sees(const Bounds& b) const {
-    for (const auto& p : planes) {
-      const float r = b.extents.x * std::fabs(p.x) + b.extents.y * std::fabs(p.y) + b.extents.z * std::fabs(p.z);
-      if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w < -r) return false;
-    }
+    for (const auto& p : planes)
+      if (Behind(b, p)) return false;
     return true;
+  }
+  /// Whether the whole box lies on the negative side of a plane.
+  static bool Behind(const Bounds& b, const glm::vec4& p) {
+    const float r = b.extents.x * std::fabs(p.x) + b.extents.y * std::fabs(p.y) + b.extents.z * std::fabs(p.z);
+    return p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w < -r;
   }
 };
 }  // namespace
@@ -154,8 +157,8 @@ void GlScenePass::DrawCamera(const RenderFrame& frame, const CameraView& cam, GL
       const Matrix4x4 mirror = Matrix4x4::Translate(Vector3(0, waterY, 0)) * Matrix4x4::Scale(Vector3(1, -1, 1)) *
                                Matrix4x4::Translate(Vector3(0, -waterY, 0));
       const Matrix4x4 mview = cam.view * mirror;
-      DrawSky(frame, cam.projection * mview);
-      DrawScene(frame, cam, mview, cam.projection, Vector4(0, 1, 0, -waterY), true, false, 0);
+      const Matrix4x4 skyViewProj = cam.projection * mview;
+      DrawScene(frame, cam, mview, cam.projection, Vector4(0, 1, 0, -waterY), true, false, 0, &skyViewProj);
       reflection = reflection_.color;
       glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
       break;
@@ -180,8 +183,9 @@ void GlScenePass::DrawCamera(const RenderFrame& frame, const CameraView& cam, GL
       break;
   }
   if (clear) glClear(clear);
-  if (cam.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, cam.projection * cam.view);
-  DrawScene(frame, cam, cam.view, proj, Vector4(0, 0, 0, 1), false, true, reflection);
+  const Matrix4x4 skyViewProj = cam.projection * cam.view;
+  DrawScene(frame, cam, cam.view, proj, Vector4(0, 0, 0, 1), false, true, reflection,
+            cam.clearFlags == CameraClearFlags::Skybox ? &skyViewProj : nullptr);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -196,7 +200,10 @@ void GlScenePass::DrawSky(const RenderFrame& frame, const Matrix4x4& viewProj) {
   glUniform4f(p->U("uZenith"), z.r, z.g, z.b, 1);
   glUniform4f(p->U("uHorizon"), hz.r, hz.g, hz.b, 1);
   GlPrograms::SetFog(*p, frame.fog);
-  glDisable(GL_DEPTH_TEST);
+  // The sky lies on the far plane and comes after the opaque surfaces: the depth test leaves it
+  // only the pixels they did not cover, so none is shaded twice.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -208,7 +215,7 @@ void GlScenePass::DrawSky(const RenderFrame& frame, const Matrix4x4& viewProj) {
 
 void GlScenePass::DrawScene(const RenderFrame& frame, const CameraView& cam, const Matrix4x4& view,
                            const Matrix4x4& proj, const Vector4& clipPlane, bool mirrored, bool withWater,
-                           GLuint reflection) {
+                           GLuint reflection, const Matrix4x4* skyViewProj) {
   ++passSerial_;
   State s;
   s.cam = &cam;
@@ -248,10 +255,14 @@ void GlScenePass::DrawScene(const RenderFrame& frame, const CameraView& cam, con
   };
   std::unordered_map<const Material*, MaterialInfo> materials;
   const Frustum fr(s.viewProj.m);
+  const glm::vec4 clip(clipPlane.x, clipPlane.y, clipPlane.z, clipPlane.w);
   std::vector<Visible> opaque, transparent;
   for (const auto& item : frame.items) {
     if (!(cam.cullingMask & (1 << item.layer)) || !item.material) continue;
     if (!fr.Sees(item.worldBounds)) continue;
+    // The mirror shows only what stands above the water: the lake floor and whatever swims
+    // below would be shaded only to be thrown away pixel by pixel.
+    if (s.clipping && Frustum::Behind(item.worldBounds, clip)) continue;
     auto it = materials.find(item.material);
     if (it == materials.end())
       it = materials.emplace(item.material, MaterialInfo{GlMaterials::KindOf(*item.material), item.material->IsKeywordEnabled("UNDERWATER")}).first;
@@ -337,6 +348,10 @@ void GlScenePass::DrawScene(const RenderFrame& frame, const CameraView& cam, con
     } else {
       for (std::size_t k = run.first; k < run.first + run.count; ++k) DrawItem(frame, opaque[k], s);
     }
+  }
+  if (skyViewProj) {
+    DrawSky(frame, *skyViewProj);
+    glEnable(GL_CULL_FACE);
   }
 
   glEnable(GL_BLEND);

@@ -9,9 +9,9 @@
 #include "engine/drivers/gl/GlStorage.h"
 #include "engine/render/RenderFrame.h"
 
-/// The world as one camera sees it: the sky, a mirrored pass for reflective water, then opaque
-/// surfaces near to far (copies of a mesh in one instanced draw), transparent ones far to near,
-/// lines and particles. Forward lighting with one sun and up to four point lights, and fog.
+/// The world as one camera sees it: a mirrored pass for reflective water, then opaque surfaces
+/// near to far (copies of a mesh in one instanced draw), the sky behind them, transparent ones far
+/// to near, lines and particles. Forward lighting with one sun and up to four point lights, and fog.
 class GlScenePass {
  public:
   /// Draws with the renderer's storage and programs.
@@ -33,7 +33,8 @@ class GlScenePass {
   struct Visible;
 
   void DrawScene(const RenderFrame& frame, const CameraView& cam, const Matrix4x4& view, const Matrix4x4& proj,
-                 const Vector4& clipPlane, bool mirrored, bool withWater, GLuint reflection);
+                 const Vector4& clipPlane, bool mirrored, bool withWater, GLuint reflection,
+                 const Matrix4x4* skyViewProj);
   void DrawSky(const RenderFrame& frame, const Matrix4x4& viewProj);
   /// One visible item, or `instances` copies of it whose matrices start at `firstInstance` in the
   /// instance buffer.

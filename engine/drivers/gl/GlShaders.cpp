@@ -146,14 +146,23 @@ uniform vec4 uHorizonColor;
 uniform sampler2D uReflection;
 uniform vec4 uUnderwaterTint;
 
-#ifdef UNDERWATER
+#if defined(UNDERWATER) || defined(REFLECTION)
 vec3 waveSin(vec3 x) {
   // A parabola per half wave, bent once more: within a thousandth of sin at a fraction of the
-  // cost a software rasteriser pays for the real one, and the caustics run on every pixel.
+  // cost a software rasteriser pays for the real one, and the caustics and ripples run on every
+  // pixel.
   vec3 t = fract(x * 0.15915494 + 0.5) * 2.0 - 1.0;
   vec3 s = 4.0 * t * (1.0 - abs(t));
   return s + 0.225 * (s * abs(s) - s);
 }
+vec4 waveSin(vec4 x) {
+  vec4 t = fract(x * 0.15915494 + 0.5) * 2.0 - 1.0;
+  vec4 s = 4.0 * t * (1.0 - abs(t));
+  return s + 0.225 * (s * abs(s) - s);
+}
+#endif
+
+#ifdef UNDERWATER
 
 float caustics(vec2 p, float t) {
   // Two drifting interference patterns; their product makes the bright cells of light under waves.
@@ -212,8 +221,10 @@ void main() {
   float fresnel = grazing * grazing * grazing;
   vec3 surface = mix(uColor.rgb, uHorizonColor.rgb, fresnel);
 #ifdef REFLECTION
-  vec2 ripple = vec2(sin(vWorld.x * 0.35 + uTime * 1.1) + sin(vWorld.z * 0.5 - uTime * 0.8),
-                     cos(vWorld.z * 0.4 + uTime * 0.9) + cos(vWorld.x * 0.3 - uTime * 1.3)) * 0.01;
+  // cos(x) is sin(x + pi/2).
+  vec4 w = waveSin(vec4(vWorld.x * 0.35 + uTime * 1.1, vWorld.z * 0.5 - uTime * 0.8,
+                        vWorld.z * 0.4 + uTime * 0.9 + 1.5707963, vWorld.x * 0.3 - uTime * 1.3 + 1.5707963));
+  vec2 ripple = vec2(w.x + w.y, w.z + w.w) * 0.01;
   vec2 screen = vClip.xy / vClip.w * 0.5 + 0.5;
   vec3 refl = texture(uReflection, vec2(screen.x, screen.y) + ripple).rgb;
   surface = mix(surface, refl, 0.25 + 0.6 * fresnel);
@@ -233,25 +244,28 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+// The near and far points of the pixel's ray, still homogeneous: they are linear across the
+// screen, so the rasteriser interpolates them exactly and no pixel pays for the matrix.
+out vec4 vNear;
+out vec4 vFar;
 void main() {
   // One triangle over the whole screen.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vNear = uInvViewProj * vec4(p, -1.0, 1.0);
+  vFar = uInvViewProj * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = LD_FOG_GLSL R"(
-in vec2 vNdc;
+in vec4 vNear;
+in vec4 vFar;
 out vec4 fragColor;
-uniform mat4 uInvViewProj;
 uniform vec4 uZenith;
 uniform vec4 uHorizon;
 void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
   float up = clamp(dir.y, 0.0, 1.0);
   vec3 c = mix(uHorizon.rgb, uZenith.rgb, pow(up, 0.6));
   if (dir.y < 0.0) c = uHorizon.rgb * 0.9;

@@ -88,15 +88,21 @@ void VictoryView::Close() {
   else Hide();
 }
 
+void VictoryView::PayReward() {
+  PlayerInfo* profile = Screens::Profile();
+  if (!profile) return;
+  profile->SetGold(profile->Gold() + lastGoldValue);
+  if (FAnalytics* a = FAnalytics::Instance()) a->EarnVirtualCurrency("GOLD", lastGoldValue);
+  lastGoldValue = 0;
+}
+
 void VictoryView::BtnClaim() {
   PlayerInfo* profile = Screens::Profile();
   if (!profile) return;
   Screens::Sound(SoundsTitles::money);
-  profile->SetGold(profile->Gold() + lastGoldValue);
-  if (FAnalytics* a = FAnalytics::Instance()) a->EarnVirtualCurrency("GOLD", lastGoldValue);
+  PayReward();
   Screens::Report("CLAIM_BTN_VICTORY", "count", std::int32_t{profile->CurrentLevelCycle()});
   Close();
-  lastGoldValue = 0;
   OnFirstBtnClick.Invoke(EquipViewTypes_);
 }
 
@@ -114,9 +120,15 @@ void VictoryView::btnClaimX2() {
   Screens::Sound(SoundsTitles::money);
   if (profile->SkipAds() <= 0) {
     Ref<VictoryView> self = this;
-    ads->ShowRewarded([self] {
-      if (self) self->AddGoldAfterRewarded();
-    });
+    // The view is gone by now: an advertisement closed before its end still pays the reward as
+    // it stands, so the lake's reward is never lost.
+    ads->ShowRewarded(
+        [self] {
+          if (self) self->AddGoldAfterRewarded();
+        },
+        [self] {
+          if (self) self->PayReward();
+        });
   } else {
     profile->SetSkipAds(profile->SkipAds() - 1);
     AddGoldAfterRewarded();

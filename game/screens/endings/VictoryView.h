@@ -53,4 +53,6 @@ class VictoryView : public Component, public iSimpleView {
  private:
   Routine Entrance();
   void Close();
+  /// Pays this showing's reward as it stands, once.
+  void PayReward();
 };

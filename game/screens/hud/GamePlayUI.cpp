@@ -20,6 +20,7 @@
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/shell/profile/PlayerInfo.h"
 #include "game/shell/views/UIView.h"
+#include "game/world/rivals/Tournament.h"
 
 namespace {
 void SetShown(const Ref<GameObject>& go, bool on) {
@@ -172,6 +173,16 @@ void GamePlayUI::Update() {
 void GamePlayUI::ShowUiView(EquipViewTypes type) {
   GameManager* gm = GameManager::Instance();
   if (gm && gm->UiView) gm->UiView->ShowView(type);
+}
+
+void GamePlayUI::ShowTournament() {
+  // The lobby is the door to a contest: opening it alone would list rivals for a contest that
+  // never runs.
+  GameManager* gm = GameManager::Instance();
+  if (gm && gm->tournament)
+    gm->tournament->StartTournament();
+  else
+    ShowUiView(EquipViewTypes::Lobby);
 }
 
 void GamePlayUI::ShowResults() {

@@ -80,7 +80,8 @@ class GamePlayUI : public Component, public iSimpleView {
   void ShowShop() { ShowUiView(EquipViewTypes::Shop); }
   void ShowFishingPond() { ShowUiView(EquipViewTypes::FishingPond); }
   void ShowSettings() { ShowUiView(EquipViewTypes::Settings); }
-  void ShowTournament() { ShowUiView(EquipViewTypes::Lobby); }
+  /// Starts a contest, whose lobby opens a frame later; only the lobby when there is no contest.
+  void ShowTournament();
   void ShowLakes() { ShowUiView(EquipViewTypes::Lakes); }
   void ShowInAppShop() { ShowUiView(EquipViewTypes::InAppShop); }
   void ShowUpgrades() { ShowUiView(EquipViewTypes::Upgrade); }

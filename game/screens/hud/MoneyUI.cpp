@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/common/NumberText.h"
 #include "game/screens/common/Screens.h"
+#include "game/screens/store/InAppShop.h"
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/shell/profile/PlayerInfo.h"
 #include "game/shell/views/UIView.h"
@@ -49,6 +50,9 @@ void MoneyUI::OnMoneyChanged() {
     gold->SetColor(Color(252 / 255.0f, 237 / 255.0f, 187 / 255.0f, 1));
     Ref<MoneyUI> self = this;
     Ref<Text> counter = moneyCount;
+    // A later change restarts the highlight: an earlier tween still running would go on writing
+    // the gold it was made for over the new amount.
+    Tweens::Kill(this);
     // The tween only carries the highlight: the amount is written at once below, so the counter
     // never counts up, and when the tween ends it writes the gold as it then stands.
     Tweens::To([self] { return self ? self->prevMoneyVal : 0; },
@@ -58,6 +62,7 @@ void MoneyUI::OnMoneyChanged() {
                  if (counter) counter->SetText(NumberText::N0(v));
                },
                profile->Gold(), 2.0f)
+        .SetTarget(this)
         .OnComplete([self, counter] {
           PlayerInfo* p = Screens::Profile();
           if (!self || !counter || !p) return;
@@ -81,6 +86,5 @@ void MoneyUI::OpenShop(int page) {
   if (!views) return;
   views->HideAllView();
   views->ShowView(EquipViewTypes::InAppShop);
-  // The store's pages are its own business; until it exists the request ends at the view.
-  (void)page;
+  if (auto* store = dynamic_cast<InAppShop*>(views->GetView(EquipViewTypes::InAppShop))) store->ShowPage(page);
 }

@@ -19,6 +19,7 @@
 #include "game/catalogue/PlayerParams.h"
 #include "game/screens/common/NumberText.h"
 #include "game/screens/common/Screens.h"
+#include "game/screens/effects/CoinsMagnet.h"
 #include "game/shell/ads/AdsManager.h"
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/shell/profile/PlayerInfo.h"
@@ -56,6 +57,9 @@ void FishItemUI::onClick() {
   profile->SetGold(profile->Gold() + FishingPondUI::SalePrice(item->goldPrice));
   ops->DestroyItem(item);
   Screens::Sound(SoundsTitles::money);
+  if (_fishingPond && _fishingPond->_coinsMagnet && priceGoldObj)
+    _fishingPond->_coinsMagnet->CoinsEffectUI(dynamic_cast<RectTransform*>(priceGoldObj->transform()),
+                                              _fishingPond->goldUI.get());
   SellFish.Invoke(item);
   Screens::Report("SELL_ONE_FISH", "", std::int32_t{0}, true);
   if (_fishingPond) _fishingPond->StartRoutine(ReloadView());
@@ -102,6 +106,7 @@ void FishTask::ShowTasks() {
 void FishingPondUI::Init(UIView* uiView) {
   fishItems.clear();
   _uiView = uiView;
+  _coinsMagnet = uiView ? uiView->_coinsMagnet : nullptr;
   _lastInstance = this;
 }
 
@@ -167,9 +172,7 @@ void FishingPondUI::Show() {
   SetShown(emptyTtl, list.empty());
   SetShown(btnNext, list.empty());
   if (btnSellFish) btnSellFish->gameObject()->SetActive(!list.empty());
-  AdsManager* ads = AdsManager::instance();
-  SetShown(btnSellAllx2, ads && ads->isRewardedReady() && cycle > 1 && !list.empty() &&
-                             Screens::Platform() != CurrentPlatform::CrazyGame);
+  ShowDoubleSaleButton(!list.empty());
   if (cycle > 1) {
     if (btnSellFish && blueButton)
       if (auto* img = btnSellFish->gameObject()->GetComponent<Image>()) img->SetSprite(blueButton);
@@ -179,6 +182,13 @@ void FishingPondUI::Show() {
   }
   if (fishTask) fishTask->ShowTasks();
   if (!list.empty() && ShouldUseQuickShop()) _autoSellRoutine = StartRoutine(AutoSell());
+}
+
+void FishingPondUI::ShowDoubleSaleButton(bool hasCatch) {
+  PlayerInfo* profile = Screens::Profile();
+  AdsManager* ads = AdsManager::instance();
+  SetShown(btnSellAllx2, ads && ads->isRewardedReady() && profile && profile->CurrentLevelCycle() > 1 && hasCatch &&
+                             Screens::Platform() != CurrentPlatform::CrazyGame);
 }
 
 void FishingPondUI::Hide() {
@@ -241,6 +251,9 @@ void FishingPondUI::ApplyRewarded(int cnt) {
 void FishingPondUI::SellAllFish() {
   Screens::Report("SELL_ALL_FISH", "", std::int32_t{0});
   Screens::Sound(SoundsTitles::money);
+  // Each sell button sends its coins from the other one, so the flight crosses the panel.
+  if (_coinsMagnet && btnSellAllx2)
+    _coinsMagnet->SetPositionsFromUI(dynamic_cast<RectTransform*>(btnSellAllx2->transform()), goldUI.get());
   ApplyRewarded(1);
 }
 
@@ -248,12 +261,19 @@ void FishingPondUI::SellAllFishx2() {
   StopAutoSellIfAny();
   Screens::Report("SELL_ALL_FISH_x2", "", std::int32_t{0});
   Screens::Sound(SoundsTitles::money);
+  if (_coinsMagnet) _coinsMagnet->SetPositionsFromUI(btnSellFish.get(), goldUI.get());
   AdsManager* ads = AdsManager::instance();
   if (ads && ads->isRewardedReady()) {
     Ref<FishingPondUI> self = this;
-    ads->ShowRewarded([self] {
-      if (self) self->ApplyRewarded(2);
-    });
+    ads->ShowRewarded(
+        [self] {
+          if (self) self->ApplyRewarded(2);
+        },
+        [self] {
+          // Closed before its end: the catch stays for a plain sale, and the doubled button goes
+          // until another advertisement is loaded, so it cannot double the catch unwatched.
+          if (self) self->ShowDoubleSaleButton(!self->fishItems.empty());
+        });
   } else {
     ApplyRewarded(2);
   }

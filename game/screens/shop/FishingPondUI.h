@@ -14,6 +14,7 @@
 #include "game/shell/views/iSimpleView.h"
 
 class Button;
+class CoinsMagnet;
 class Image;
 class RectTransform;
 class Text;
@@ -84,6 +85,8 @@ class FishingPondUI : public Component, public iSimpleView {
   bool isInit = false;
   float maxSumm = 0;
   RoutineHandle _autoSellRoutine;
+  /// The screen's coin flights, taken from the view system.
+  Ref<CoinsMagnet> _coinsMagnet;
 
   static inline Ref<FishingPondUI> _lastInstance;
   /// Once per fish while the whole catch is sold, before the item goes.
@@ -127,5 +130,8 @@ class FishingPondUI : public Component, public iSimpleView {
 
  private:
   Routine AutoSell();
+  /// The doubled sale is offered only while an advertisement is loaded, from the second cycle on,
+  /// with a catch, and not where the platform forbids it.
+  void ShowDoubleSaleButton(bool hasCatch);
   UIView* _uiView = nullptr;
 };

@@ -31,6 +31,11 @@ void SetShownText(const Ref<Text>& t, bool on) {
   if (t) t->gameObject()->SetActive(on);
 }
 std::string TypeName(const PassportPtr& p) { return p ? std::string(ToString(p->equipmentType)) : "null"; }
+/// Without a profile there is no tutorial to wait for.
+bool TutorialDone() {
+  const PlayerInfo* profile = Screens::Profile();
+  return !profile || profile->TutorialCompleted();
+}
 }  // namespace
 
 ShopUI::ShopUI() {
@@ -83,7 +88,13 @@ void ShopUI::Show() {
   LoadCategoriesBtn();
   if (!_recommendationAppliedThisOpen) {
     _recommendationAppliedThisOpen = true;
-    const Reason reason = ShopOpenContext::Reason();
+    Reason reason = ShopOpenContext::Reason();
+    // The first-run tutorial leads the player through the whole shop, row by row; a single card
+    // in its place would leave it nothing to point at.
+    if (reason == Reason::PostRunQuickShop && !TutorialDone()) {
+      ShopOpenContext::Clear();
+      reason = Reason::None;
+    }
     if (reason == Reason::PostRunQuickShop) {
       _isQuickShopMode = true;
       ShowQuickShop(reason);
@@ -197,7 +208,7 @@ void ShopUI::ApplyOpenReason(Reason openReason) {
   SetRecommendationMicroText(false, "");
   _currentRecommendation = {};
   if (openReason != Reason::DeathOxygen && openReason != Reason::DeathKilled) return;
-  if (PlayerInfo* profile = Screens::Profile(); profile && !profile->TutorialCompleted()) {
+  if (!TutorialDone()) {
     ShopOpenContext::Clear();
     return;
   }

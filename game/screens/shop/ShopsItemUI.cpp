@@ -15,6 +15,7 @@
 #include "game/diver/PlayerController.h"
 #include "game/screens/common/NumberText.h"
 #include "game/screens/common/Screens.h"
+#include "game/screens/effects/CoinsMagnet.h"
 #include "game/screens/shop/ShopUI.h"
 #include "game/shell/bootstrap/GameConfig.h"
 #include "game/shell/bootstrap/GameManager.h"
@@ -91,6 +92,13 @@ std::shared_ptr<Sprite> ConfigIcon(PicsNames name) {
   if (!gm || !gm->gameConfig) return nullptr;
   auto it = gm->gameConfig->icons.find(name);
   return it == gm->gameConfig->icons.end() ? nullptr : Resources::LoadSprite(it->second);
+}
+
+/// The screen's particle effects, held by the view system.
+CoinsMagnet* ScreenCoins() {
+  GameManager* gm = GameManager::Instance();
+  UIView* views = gm ? gm->UiView.get() : nullptr;
+  return views ? views->_coinsMagnet : nullptr;
 }
 }  // namespace
 
@@ -285,6 +293,7 @@ void ShopsItemUI::UpgradeGun() {
     PutOn(FirstOwned(goodPassport->equipmentType));
     const std::string name = ToUpper(ToString(goodPassport->equipmentType));
     Screens::Report("UPGRADE_" + name, "count", std::int32_t{level});
+    if (CoinsMagnet* coins = ScreenCoins(); coins && _shopView) coins->UpgradeFX(_shopView->_personView());
     if (FAnalytics* a = FAnalytics::Instance())
       a->VirtualCurrencyPayment(name, "UPGRADE", goodPassport->goldPrice > 0 ? "GOLD" : "PEARLS",
                                 gold >= 1 ? NumberText::Truncate(gold) : NumberText::Truncate(pearls));

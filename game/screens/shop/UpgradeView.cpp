@@ -3,10 +3,13 @@
 #include "engine/core/TextCase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/PlayerParams.h"
 #include "game/screens/common/NumberText.h"
 #include "game/screens/common/Screens.h"
+#include "game/screens/effects/CoinsMagnet.h"
 #include "game/screens/shop/PersonViewController.h"
 #include "game/shell/bootstrap/GameManager.h"
 #include "game/shell/profile/PlayerInfo.h"
@@ -42,6 +45,7 @@ bool UpgradeItemUI::CanPay() const {
 
 void UpgradeItemUI::Init(UpgradeView* _upgradeView) {
   upgradeView = _upgradeView;
+  _coinsMagnet = _upgradeView ? _upgradeView->_coinsMagnet : nullptr;
   const int index = Level();
   pearlPrice = Table(parameter, ParamType::pearlPrice, index);
   goldPrice = Table(parameter, ParamType::goldPrice, index);
@@ -62,8 +66,11 @@ void UpgradeItemUI::Init(UpgradeView* _upgradeView) {
   }
   const bool clickable = CanPay();
   if (upgradeBtn) upgradeBtn->SetInteractable(clickable);
-  // The sparkle belongs to the coin effects; a row marks that it has had its one.
-  if (clickable && !isSparkExist) isSparkExist = true;
+  // A row sparkles once in its life, the first time its level can be paid.
+  if (clickable && !isSparkExist) {
+    if (_coinsMagnet && upgradeBtn) _coinsMagnet->SparksFX(dynamic_cast<RectTransform*>(upgradeBtn->transform()));
+    isSparkExist = true;
+  }
 }
 
 void UpgradeItemUI::Upgrade() {
@@ -78,6 +85,7 @@ void UpgradeItemUI::Upgrade() {
   levels[parameter] = level;
   profile->SetParamLevel(levels);
   Screens::Report("UPGRADE_" + ToUpper(ToString(parameter)), "count", std::int32_t{level});
+  if (_coinsMagnet && upgradeView) _coinsMagnet->UpgradeFX(upgradeView->_personView());
   Screens::Sound(SoundsTitles::upgrade);
   ReloadParams.Invoke();
   if (upgradeView) upgradeView->Show();
@@ -85,11 +93,16 @@ void UpgradeItemUI::Upgrade() {
 
 void UpgradeView::Init(UIView* uiView) {
   _uiView = uiView;
+  _coinsMagnet = uiView ? uiView->_coinsMagnet : nullptr;
   if (!personViewController) personViewController = GetComponent<PersonViewController>();
 }
 
 void UpgradeView::Show() {
   SetShown(content, true);
+  // The rows take their places now, not at the end of the frame: a row that sparkles in its
+  // Init puts the sparks where its button is.
+  if (auto* rect = content ? dynamic_cast<RectTransform*>(content->transform()) : nullptr)
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   if (personViewController) personViewController->ShowPlayerClothes();
   for (const Ref<UpgradeItemUI>& row : _upgradeItemUis)
     if (row) row->Init(this);

@@ -11,6 +11,7 @@
 #include "game/shell/views/iSimpleView.h"
 
 class Button;
+class CoinsMagnet;
 class PersonViewController;
 class RectTransform;
 class Text;
@@ -33,6 +34,7 @@ class UpgradeItemUI : public Component {
   Ref<Button> upgradeBtn;
   std::optional<float> pearlPrice;
   std::optional<float> goldPrice;
+  Ref<CoinsMagnet> _coinsMagnet;
   bool isSparkExist = false;
 
   /// A level was bought: the diver's parameters must be recomputed.
@@ -58,6 +60,8 @@ class UpgradeView : public Component, public iSimpleView {
   Ref<RectTransform> personView;
   std::vector<Ref<UpgradeItemUI>> _upgradeItemUis;
   Ref<PersonViewController> personViewController;
+  /// The screen's particle effects, taken from the view system.
+  Ref<CoinsMagnet> _coinsMagnet;
 
   RectTransform* _personView() const { return personView.get(); }
   const std::vector<Ref<UpgradeItemUI>>& upgradeItemUis() const { return _upgradeItemUis; }

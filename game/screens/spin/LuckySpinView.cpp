@@ -139,13 +139,20 @@ void LuckySpinView::StartSpin() {
     return;
   }
   auto* ads = AdsManager::instance();
-  if (!ads || !ads->isRewardedReady()) {
-    // No advertisement to watch: the service says so, and the button is free again.
+  if (!ads) {
     spinning_ = false;
-    if (ads) ads->ShowRewarded([] {});
     return;
   }
-  ads->ShowRewarded([this] { Turn(); });
+  // An advertisement closed before its end, or none to watch (the service says so), turns
+  // nothing and frees the button for another try.
+  Ref<LuckySpinView> self = this;
+  ads->ShowRewarded(
+      [self] {
+        if (self) self->Turn();
+      },
+      [self] {
+        if (self) self->spinning_ = false;
+      });
 }
 
 void LuckySpinView::Turn() {

@@ -139,10 +139,16 @@ void LeaderBoardView::Show() {
     arrive({}, std::nullopt, -1);
 }
 
-std::vector<Row> LeaderBoardView::WithRivals(std::vector<Row> players) {
+std::vector<Row> LeaderBoardView::WithRivals(std::vector<Row> players,
+                                             const std::optional<std::string>& currentPlayerId) {
   const PlayerInfo* profile = DiverShell::Profile();
   const auto saved = profile ? PlayersRating::FromJson(profile->PlayersRating()) : std::nullopt;
   EquipmentSystem* es = EquipmentSystem::Instance();
+  // The rivals have nothing but their contest rating, so the whole board is ranked by it: the
+  // player's own row scores his rating too, the one his diver carries into every contest.
+  if (currentPlayerId && es && es->person)
+    for (Row& row : players)
+      if (row.UserId == *currentPlayerId) row.Score = static_cast<int>(es->person->eqSer.playerRating);
   if (saved && es && es->loaderEquipment) {
     const auto& languages = LeaderBoardItemUI::languages();
     for (const PlayerRating& entry : saved->players) {
@@ -169,7 +175,7 @@ void LeaderBoardView::Show(const std::vector<Row>& players, const std::optional<
   UnloadItems();
   GameManager* gm = GameManager::Instance();
   TournamentScreen::CloseLoadingPopup(gm ? gm->popupManager.get() : nullptr);
-  for (const Row& p : WithRivals(players)) {
+  for (const Row& p : WithRivals(players, currentPlayerId)) {
     if (!item || !scrollRect) break;
     GameObject* row = Instantiate(item, scrollRect.get());
     auto* ui = row->GetComponent<LeaderBoardItemUI>();

@@ -66,8 +66,9 @@ class LeaderBoardView : public Component, public iSimpleView {
   EquipViewTypes GetType() const override { return EquipViewTypes::LeaderBoard; }
   GameObject* GetViewObject() const override { return gameObject(); }
 
-  /// The board's rows with a row for every rival type of the saved rating record, ordered by
+  /// The board's rows with a row for every rival type of the saved rating record, every row
+  /// scored by contest rating (the player's own row, `currentPlayerId`, by his diver's), ordered by
   /// score, highest first (equal scores keep the board's order), ranks counted anew.
   static std::vector<LeaderboardManager::LeaderboardPlayer> WithRivals(
-      std::vector<LeaderboardManager::LeaderboardPlayer> players);
+      std::vector<LeaderboardManager::LeaderboardPlayer> players, const std::optional<std::string>& currentPlayerId);
 };

@@ -66,7 +66,7 @@ void AdsManager::OnEnable() {
   subs_ += IAds::InterstitialClosed.Subscribe([this] { OnInterstitialClosed(); });
   subs_ += IAds::InterstitialFailed.Subscribe([this](const std::string&) { OnInterstitialFailed(); });
   subs_ += IAds::RewardedFailed.Subscribe([this] { OnRewardedFailed(); });
-  subs_ += IAds::RewardedClosed.Subscribe([] { AdsShowing.Invoke(false); });
+  subs_ += IAds::RewardedClosed.Subscribe([this] { OnRewardedClosed(); });
   subs_ += IAds::RewardedVideoRewarded.Subscribe([this] { OnRewardedEarned(); });
   subs_ += PlatformSDKs::OnDataRecieved.Subscribe([this] { OnDataRecieved(); });
 }
@@ -221,14 +221,19 @@ Routine AdsManager::RetryInterstitial() {
 
 bool AdsManager::isRewardedReady() { return provider && provider->isRewardedReady(); }
 
-void AdsManager::ShowRewarded(std::function<void()> callback) {
+void AdsManager::ShowRewarded(std::function<void()> callback, std::function<void()> onDismissed) {
   SoundManager::StopMusic();
   SoundManager::StopAllPausableSounds();
   if (provider && provider->isRewardedReady()) {
+    // A show still waiting for its outcome is over once another one starts.
+    DismissPendingShow();
     pendingReward_ = std::move(callback);
+    pendingDismissed_ = std::move(onDismissed);
     AdsLastShowTime = DateTime::Now().AddSeconds(20);
-    provider->ShowRewarded();
+    // Announced before the provider is asked: a show that fails at once reports its end inside
+    // the call, and the game must not be left believing an advertisement is on screen.
     if (!IsPlatform(CurrentPlatform::GameDistribution)) AdsShowing.Invoke(true);
+    provider->ShowRewarded();
     const int count = PlayerPrefs::GetInt(kRewardedShowKey, 0) + 1;
     PlayerPrefs::SetInt(kRewardedShowKey, count);
     Report("USER_ADS_REWARDED_SHOW", "count", count);
@@ -242,18 +247,35 @@ void AdsManager::ShowRewarded(std::function<void()> callback) {
                               .AddButton(L("Close"), nullptr, true));
   }
   if (provider) provider->RequestRewarded();
+  if (onDismissed) onDismissed();
 }
 
 void AdsManager::OnRewardedEarned() {
   // The reward belongs to the show that is on screen; it is paid once.
   auto reward = std::move(pendingReward_);
   pendingReward_ = nullptr;
+  pendingDismissed_ = nullptr;
   if (reward) reward();
+}
+
+void AdsManager::DismissPendingShow() {
+  auto dismissed = std::move(pendingDismissed_);
+  pendingReward_ = nullptr;
+  pendingDismissed_ = nullptr;
+  if (dismissed) dismissed();
 }
 
 void AdsManager::OnRewardedFailed() {
   AdsShowing.Invoke(false);
+  // A close without the reward arrives here like a failure: the show is over unpaid. A reward
+  // earned before the close has already taken the show.
+  DismissPendingShow();
   StartRoutine(RequestRewardedWithDelay());
+}
+
+void AdsManager::OnRewardedClosed() {
+  AdsShowing.Invoke(false);
+  DismissPendingShow();
 }
 
 Routine AdsManager::RequestRewardedWithDelay() {

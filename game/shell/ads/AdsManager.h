@@ -50,8 +50,10 @@ class AdsManager : public Component {
   bool isInterstitialReady();
   void ShowInterstitial(bool showWaiter);
   bool isRewardedReady();
-  /// Shows a rewarded advertisement; the callback runs once, when this show's reward is earned.
-  void ShowRewarded(std::function<void()> callback);
+  /// Shows a rewarded advertisement. Exactly one of the two runs, once: `callback` when this
+  /// show's reward is earned, `onDismissed` when the show ends without it (closed early, failed to
+  /// display, or nothing loaded to show), so whoever waits on the show can always go on.
+  void ShowRewarded(std::function<void()> callback, std::function<void()> onDismissed = nullptr);
   void ShowBanner(bool isShow);
   void StopSound();
 
@@ -78,7 +80,10 @@ class AdsManager : public Component {
   void OnInterstitialClosed();
   void OnInterstitialFailed();
   void OnRewardedFailed();
+  void OnRewardedClosed();
   void OnRewardedEarned();
+  /// The show in progress ended without its reward.
+  void DismissPendingShow();
   /// A no-ads date that blocks interstitials: one at least a day ahead of now.
   static bool BlocksInterstitials(const DateTime& noAds, const DateTime& now);
   /// Reads the profile's no-ads date again; one that blocks turns interstitials off for the run.
@@ -87,6 +92,7 @@ class AdsManager : public Component {
 
   static inline Ref<AdsManager> s_instance;
   SubscriptionSet subs_;
-  /// The reward of the one rewarded show in progress; a later show replaces it.
+  /// The outcomes of the one rewarded show in progress; both are dropped once either has run.
   std::function<void()> pendingReward_;
+  std::function<void()> pendingDismissed_;
 };

@@ -1,6 +1,8 @@
 #include "game/shell/profile/PlayerInfoSave.h"
 
 #include <algorithm>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/core/JsonText.h"
 
@@ -52,9 +54,42 @@ SaveJson PlayerInfoSave::ToJsonObject() const {
   return j;
 }
 
+namespace {
+
+template <class T>
+void AppendField(std::string& out, const T& field, JsonStringCache* cache) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    if (cache) {
+      cache->Append(out, field);
+    } else {
+      AppendJsonString(out, field);
+    }
+  } else {
+    out += DumpJson(WriteValue(field));
+  }
+}
+
+}  // namespace
+
 std::string PlayerInfoSave::ToJson() const {
-  // Texts that are not valid UTF-8 (a name typed on a strange keyboard) are mended, never refused.
-  return DumpJson(ToJsonObject());
+  // Every change of the profile writes it whole, and most of it is the owned-items text, which changes
+  // by a row or two at a time: only the changed stretch of it is escaped again. Written field by field
+  // as the compact dump of ToJsonObject writes them; texts that are not valid UTF-8 (a name typed on a
+  // strange keyboard) are mended, never refused.
+  thread_local JsonStringCache ownedItems;
+  std::string out;
+  out.reserve(PlayersData.size() + PlayersData.size() / 4 + 4096);
+  out += '{';
+  const char* separator = "";
+#define LD_W(type, name) \
+  out += separator;      \
+  separator = ",";       \
+  out += "\"" #name "\":"; \
+  AppendField(out, name, std::string_view(#name) == "PlayersData" ? &ownedItems : nullptr);
+  LD_PLAYER_INFO_SAVE_FIELDS(LD_W)
+#undef LD_W
+  out += '}';
+  return out;
 }
 
 Result<PlayerInfoSave> PlayerInfoSave::FromJson(const std::string& text, std::vector<std::string>* badFields) {

@@ -220,7 +220,8 @@ void FishNPC::Update() {
   swimming_ = false;
   if (!isInit || isDead()) return;
   if (_fishState == FishState::Attacking) {
-    swimming_ = true;  // its attack moves it
+    swimming_ = true;  // its attack moves it, wherever the diver is, so its body must be in the world
+    Rest(false);
     return;
   }
   if (FishWorld::IsPaused()) return;
@@ -231,56 +232,88 @@ void FishNPC::Update() {
   const Vector3 pos = transform()->position();
   const Vector3 diverPos = diver->transform()->position();
   const float d = Vector3::Distance(pos, diverPos);
-  if (d > disableDist) return;
+  if (d > disableDist) {
+    fleeing_ = false;
+    Rest(true);
+    return;
+  }
+  Rest(false);
   swimming_ = true;
   if (noTarget && _fishState == FishState::FindTarget && Time::frameCount() % 30 == 0) SetState(FishState::FindTarget);
 
   if (Alarmed(d)) {
     if (predatorType == PredatorType::alwaysAtacking) SetState(FishState::Attacking);
-    const Vector3 u = Towards(pos, diverPos);
-    const Vector3 p = pos - 30.0f * u + 5.0f * Random::insideUnitSphere();
-    const Vector3 flight = GetPosition(p, 5, 20, true);
-    // No flight point this frame: the fish keeps swimming for the last one rather than for the
-    // world's origin.
-    if (flight.sqrMagnitude() >= 1e-10f && target) target->transform()->SetPosition(flight);
+    // The flight point is drawn on the first frame of an alarm and then on one frame in three
+    // (fish take turns): it lies 30 m off, the fish turns toward it by a thirtieth of the way per
+    // frame, so a point a tenth of a second old steers it the same way; the ten floor rays of a
+    // draw are the dearest thing a fleeing fish does.
+    if (!fleeing_ || (Time::frameCount() + probePhase_) % kFlightEvery == 0) {
+      const Vector3 u = Towards(pos, diverPos);
+      const Vector3 p = pos - 30.0f * u + 5.0f * Random::insideUnitSphere();
+      const Vector3 flight = GetPosition(p, 5, 20, true);
+      // No flight point this frame: the fish keeps swimming for the last one rather than for the
+      // world's origin.
+      if (flight.sqrMagnitude() >= 1e-10f && target) target->transform()->SetPosition(flight);
+    }
+    fleeing_ = true;
     fishSpeed = runspeed;
     Move();
     return;
   }
+  fleeing_ = false;
   if (target && Vector3::Distance(pos, target->transform()->position()) < 1) SetState(FishState::FindTarget);
   if (d > 3 * nearAlertDist) fishSpeed = walkspeed;
   if (_fishState == FishState::Moving) Move();
 }
 
+void FishNPC::Rest(bool rest) {
+  if (resting_ == rest) return;
+  resting_ = rest;
+  // A fish this far from the diver neither moves nor can be reached by his harpoon, so its body
+  // and hit hull leave the physics world until he comes near: the world's every step would
+  // otherwise carry hundreds of bodies that nothing meets.
+  if (controller) controller->SetEnabled(!rest);
+  if (hitCollider_) hitCollider_->SetEnabled(!rest);
+}
+
 void FishNPC::Move() {
   const float dt = Time::deltaTime();
   Transform* t = transform();
+  // The fish's place and heading are read once and carried along: each read walks the chain of
+  // parents, and a lake of fish reads them thousands of times a frame.
+  Vector3 pos = t->position();
+  Quaternion rot = t->rotation();
   if (!isThereAnyThing && target) {
-    const Vector3 to = target->transform()->position() - t->position();
-    if (to.sqrMagnitude() > 1e-10f)
-      t->SetRotation(Quaternion::Slerp(t->rotation(), Quaternion::LookRotation(to), dt));
+    const Vector3 to = target->transform()->position() - pos;
+    if (to.sqrMagnitude() > 1e-10f) {
+      t->SetRotation(Quaternion::Slerp(rot, Quaternion::LookRotation(to), dt));
+      rot = t->rotation();
+    }
   }
-  if (t->position().y < minDeepLevel) {
-    const Vector3 step = t->forward() * dt * fishSpeed;
+  if (pos.y < minDeepLevel) {
+    const Vector3 step = rot * Vector3::forward * dt * fishSpeed;
     if (controller && controller->enabled()) {
       controller->Move(step);
     } else {
-      t->SetPosition(t->position() + step);
+      t->SetPosition(pos + step);
     }
+    pos = t->position();
   }
   if (isThereAnyThing && Time::frameCount() % Random::Range(20, 30) < 2) return;
 
-  const Vector3 pos = t->position();
-  const Vector3 forward = t->forward(), right = t->right();
+  const Vector3 forward = rot * Vector3::forward, right = rot * Vector3::right;
   constexpr auto kTriggers = QueryTriggerInteraction::Ignore;
-  // A fish looks ahead on one frame in three (fish take turns), and keeps turning on the frames
-  // between while something is ahead: at its speeds it swims a few centimetres between looks,
-  // well inside the two metres it looks, and a lake full of fish costs a third of the rays.
+  // A fish looks ahead on one frame in six (fish take turns), and keeps turning on the frames
+  // between while something is ahead: even in flight it swims well under a metre between looks,
+  // inside the two metres it looks, its body slides along what it still meets, and a lake full
+  // of fish costs a sixth of the rays.
   if ((Time::frameCount() + probePhase_) % kProbeEvery == 0) {
     obstacleAhead_ = Physics::Raycast(pos + right * 0.5f, forward, 2, Physics::DefaultRaycastLayers, kTriggers) ||
                      Physics::Raycast(pos - right * 0.5f, forward, 2, Physics::DefaultRaycastLayers, kTriggers);
+    // The rays to the sides only tell a turning fish that it is clear again.
     const Vector3 back = pos - forward * 0.5f;
-    if (!obstacleAhead_ && !Physics::Raycast(back, right, 5, Physics::DefaultRaycastLayers, kTriggers) &&
+    if (isThereAnyThing && !obstacleAhead_ &&
+        !Physics::Raycast(back, right, 5, Physics::DefaultRaycastLayers, kTriggers) &&
         !Physics::Raycast(back, -right, 5, Physics::DefaultRaycastLayers, kTriggers))
       isThereAnyThing = false;
   }
@@ -299,13 +332,11 @@ void FishNPC::Move() {
     floorY_ = floor.point.y;
   }
   if (hasFloor_) {
-    Vector3 p = t->position();
-    if (p.y - floorY_ < 0.2f) {
-      p.y += 0.03f;
-    } else if (p.y > minDeepLevel - 1) {
-      p.y -= 0.03f;
+    if (pos.y - floorY_ < 0.2f) {
+      t->SetPosition(Vector3(pos.x, pos.y + 0.03f, pos.z));
+    } else if (pos.y > minDeepLevel - 1) {
+      t->SetPosition(Vector3(pos.x, pos.y - 0.03f, pos.z));
     }
-    t->SetPosition(p);
   }
 }
 

@@ -92,11 +92,17 @@ class FishNPC : public Component, public IFishTarget {
  private:
   void Move();
   bool Alarmed(float distance) const;
-  static constexpr int kProbeEvery = 3;
+  /// Takes the fish's body and hit hull out of the physics world, or puts them back.
+  void Rest(bool rest);
+  static constexpr int kProbeEvery = 6;
+  static constexpr int kFlightEvery = 3;
   Collider* hitCollider_ = nullptr;
   int probePhase_ = 0;
   bool swimming_ = false;
   bool obstacleAhead_ = false;
+  /// The fish was alarmed on the frame before.
+  bool fleeing_ = false;
+  bool resting_ = false;
   bool floorKnown_ = false, hasFloor_ = false;
   Vector3 floorProbeAt_;
   float floorY_ = 0;

@@ -84,6 +84,13 @@ void Tournament::onStart() {
 
 void Tournament::DeleteFishers() {
   if (!isInit) return;
+  // A contest is between the four who started it. When its rivals go with the lake (the diver
+  // died, or left for another lake), it ends with the standings reached, before their catch goes
+  // with them: rivals made for the next dive never join it.
+  if (tournament_mode) {
+    tournament_mode = false;
+    ShowResultMsg();
+  }
   EquipmentControllerExtensions* items = Items();
   if (!items) return;
   for (const PassportPtr& rival : SceneRivals()) items->DestroyItem(rival);
@@ -169,6 +176,9 @@ void Tournament::SetPosition(Transform* go, int order) {
 }
 
 void Tournament::StartTournament() {
+  // A contest under way, or one whose results are still up, is never restarted: a second start
+  // would throw away its standings, and closing the old results would stop the new contest.
+  if (!endApplied_ || (content && content->activeSelf())) return;
   DiverShell::LogEvent(RivalTexts::kStarted, RivalTexts::kCount, 0, false);
   GameManager* gm = GameManager::Instance();
   if (gm && gm->UiView) gm->UiView->HideAllView();

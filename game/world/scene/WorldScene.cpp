@@ -260,7 +260,12 @@ WorldSceneObjects Build(GameManager* gm, DiverServices* diverServices) {
   WorldServices::Reset();
   DiverLinks::Wire(gm);
   // The diver's scene stands a plain floor and water in for the lake until the lake is there.
-  if (GameObject* standIn = GameObject::Find("LakeStandIn")) Destroy(standIn);
+  // Objects built in this same pass are not active yet, and Find sees only active ones: the
+  // stand-in is looked for among the scene's roots, else its floor and its two water planes would
+  // stay under the lake's own, drawn every frame.
+  if (Engine* engine = Engine::current())
+    for (GameObject* root : engine->activeScene().GetRootGameObjects())
+      if (root->name() == "LakeStandIn") Destroy(root);
   const std::vector<LakeFloorRecipe> lakes = LakeTiles::Load();
   const std::vector<std::string> tiles = LakeTiles::RegisterTemplates(lakes);
 

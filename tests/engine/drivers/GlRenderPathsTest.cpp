@@ -1,5 +1,6 @@
 // The renderer's shortcuts must not show: copies drawn together, the far plane pulled in to the
-// fog's end and the mirrored pass of reflective water each give the picture the plain way gives.
+// fog's end, the mirrored pass of reflective water, the sky drawn behind what stands before it and
+// faded-out overlays left undrawn each give the picture the plain way gives.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace {
 constexpr int kW = 320, kH = 240;
@@ -193,4 +196,88 @@ TEST_F(GlRenderPaths, ReflectiveWaterMirrorsWhatStandsAboveIt) {
   EXPECT_GT(redness(s.At(mirrored.x, mirrored.y)), redness(s.At(plain.x, plain.y)) + 0.15f) << "the ball's image is on the water";
   EXPECT_LT(std::fabs(redness(s.At(below.x, below.y)) - redness(s.At(plain.x, plain.y))), 0.05f)
       << "what lies under the water has no image above it";
+}
+
+TEST_F(GlRenderPaths, TheSkyFillsOnlyWhatNothingCoversAndShowsThroughWhatIsSeeThrough) {
+  // A black background: wherever the sky failed to draw the picture would be black.
+  Camera* cam = MakeCamera(Vector3(0, 0, -12), Vector3::zero, Color::black);
+  cam->clearFlags = CameraClearFlags::Skybox;
+  auto ball = Mesh::CreateSphere(2.0f, 24, 16);
+  auto red = std::make_shared<Material>("Flat/Color");
+  red->SetColor(Color(1.0f, 0.0f, 0.0f));
+  MakeBall(Vector3(-4, 0, 0), ball, red);
+  auto glass = std::make_shared<Material>("Flat/Color");
+  glass->SetColor(Color(0.0f, 1.0f, 0.0f, 0.5f));
+  MakeBall(Vector3(4, 0, 0), ball, glass);
+
+  const Shot s = Take();
+  const Vector3 opaque = cam->WorldToScreenPoint(Vector3(-4, 0, -2));
+  const Vector3 seeThrough = cam->WorldToScreenPoint(Vector3(4, 0, -2));
+  const Color sky = s.At(kW / 2.0f, kH - 10.0f);
+  EXPECT_GT(sky.b, 0.3f) << "the sky is drawn where nothing stands";
+  EXPECT_LT(Diff(s.At(opaque.x, opaque.y), Color(1, 0, 0)), 0.02f) << "no sky over the opaque ball";
+  const Color blended = s.At(seeThrough.x, seeThrough.y);
+  const Color skyBehind = s.At(kW / 2.0f, seeThrough.y);
+  EXPECT_NEAR(blended.g, 0.5f * (1.0f + skyBehind.g), 0.08f) << "half the ball, half the sky";
+  EXPECT_GT(blended.b, 0.1f) << "the sky shows through the see-through ball";
+}
+
+TEST_F(GlRenderPaths, AnOverlayFadedOutLeavesThePictureAsItWasAndCostsNoDraw) {
+  MakeCamera(Vector3(0, 0, -12), Vector3::zero, Color(0.2f, 0.3f, 0.4f));
+  auto red = std::make_shared<Material>("Flat/Color");
+  red->SetColor(Color(1.0f, 0.0f, 0.0f));
+  MakeBall(Vector3::zero, Mesh::CreateSphere(3.0f, 24, 16), red);
+  const Shot bare = Take();
+  const int bareDraws = gl_->drawCalls();
+
+  auto canvas = UiBuilder::Canvas("Overlay canvas");
+  Image* overlay = UiBuilder::Panel(canvas, "Fade").Stretch().Image("", Color(0, 0, 0, 0)).image();
+  struct Case {
+    float alpha;
+    bool shows;
+  };
+  for (const Case c : {Case{0.0f, false}, Case{0.05f, true}, Case{0.6f, true}}) {
+    SCOPED_TRACE(c.alpha);
+    overlay->SetColor(Color(0, 0, 0, c.alpha));
+    te_->Step(1);
+    const Shot s = Take();
+    int unlike = 0;
+    for (std::size_t i = 0; i < s.px.size(); ++i) unlike += std::abs(s.px[i] - bare.px[i]) > 2 ? 1 : 0;
+    if (c.shows) {
+      EXPECT_GT(unlike, kW * kH) << "the overlay darkens the picture";
+      EXPECT_GT(gl_->drawCalls(), bareDraws);
+    } else {
+      EXPECT_EQ(unlike, 0);
+      EXPECT_EQ(gl_->drawCalls(), bareDraws) << "a clear overlay is not blended over the screen";
+    }
+  }
+}
+
+TEST_F(GlRenderPaths, TheMirrorSpendsNoDrawOnWhatLiesUnderTheWater) {
+  MakeCamera(Vector3(0, 6, -20), Vector3(20, 0, 0), Color(0.5f, 0.6f, 0.7f));
+  GameObject* water = GameObject::Create("water_top");
+  water->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePlane(Vector2(200, 200), 20, 20));
+  auto waterMat = std::make_shared<Material>("FX/Water");
+  waterMat->EnableKeyword("WATER_REFLECTIVE");
+  water->AddComponent<MeshRenderer>()->SetSharedMaterial(waterMat);
+  auto red = std::make_shared<Material>("Flat/Color");
+  red->SetColor(Color(1.0f, 0.0f, 0.0f));
+  MeshRenderer* ball = MakeBall(Vector3::zero, Mesh::CreateSphere(1.5f, 24, 16), red);
+  ball->gameObject()->SetActive(false);
+  Take();
+  const int withoutBall = gl_->drawCalls();
+  ball->gameObject()->SetActive(true);
+  // Above the water the ball is drawn twice, in the mirror and in the view; below it, or with
+  // only its top out of the water, as often as it shows.
+  struct Case {
+    const char* name;
+    float y;
+    int draws;
+  };
+  for (const Case c : {Case{"above", 3.0f, 2}, Case{"its top out", -1.0f, 2}, Case{"below", -3.0f, 1}}) {
+    SCOPED_TRACE(c.name);
+    ball->transform()->SetPosition(Vector3(0, c.y, 0));
+    Take();
+    EXPECT_EQ(gl_->drawCalls() - withoutBall, c.draws);
+  }
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 
 using nlohmann::json;
@@ -67,8 +68,68 @@ TEST(JsonText, AnyDepthIsWrittenAndMeasuredWithoutRecursion) {
   for (std::size_t i = 1; i < depth; ++i) deep = json::array({std::move(deep)});
   const std::string text = DumpJson(deep);
   EXPECT_EQ(text, std::string(depth, '[') + std::string(depth, ']'));
-  EXPECT_EQ(JsonNestingDepth(text), depth);
-  EXPECT_EQ(JsonNestingDepth(R"({"a":"[[[{{{","b":[1,{"c":"\"]"}]})"), 3u);
+  EXPECT_EQ(json_read::NestingDepth(text), depth);
+  EXPECT_EQ(json_read::NestingDepth(R"({"a":"[[[{{{","b":[1,{"c":"\"]"}]})"), 3u);
   EXPECT_TRUE(ParseJsonWithDepthLimit(text, depth - 1).is_discarded());
   EXPECT_FALSE(ParseJsonWithDepthLimit("[[1]]", 2).is_discarded());
+}
+
+TEST(JsonText, ACachedLongTextIsWrittenAsIfEscapedAfreshAfterEveryEdit) {
+  // Long texts of JSON-like runs with UTF-8 of every length and broken bytes, edited the ways a list of
+  // rows is: a stretch replaced, rows added or taken at either end or in the middle, the text emptied.
+  // Edits land anywhere, also inside a multi-byte character, so a reused stretch next to a change is
+  // caught when it escaped differently.
+  const std::string atoms[] = {"{\"id\":\"", "\",", "x", "0.125", "\\", "\n", "\x01", "\xD0\x96", "\xE2\x82\xAC",
+                               "\xF0\x9F\x90\x9F", "\xE2\x82", "\xF0\x9F", "\xFF", "\xC0\xAF", "\xED\xA0\x80",
+                               std::string(300, 'a')};
+  std::mt19937 random(11);
+  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random); };
+  auto piece = [&](std::size_t atomsCount) {
+    std::string s;
+    for (std::size_t i = 0; i < atomsCount; ++i) s += atoms[pick(std::size(atoms) - 1)];
+    return s;
+  };
+  JsonStringCache cache;
+  std::string text;
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t at = pick(text.size());
+    const std::size_t cut = std::min(text.size() - at, pick(round % 7 == 0 ? text.size() : 40));
+    switch (round % 5) {
+      case 0:  // a stretch replaced by one of another length
+      case 1:
+        text.replace(at, cut, piece(pick(6)));
+        break;
+      case 2:  // rows added
+        text.insert(round % 2 ? text.size() : at, piece(20 + pick(200)));
+        break;
+      case 3:  // rows taken
+        text.erase(at, cut);
+        break;
+      default:  // one byte changed, or the whole text replaced now and then
+        if (round % 50 == 4) {
+          text = round % 100 == 4 ? std::string() : piece(400);
+        } else if (!text.empty()) {
+          text[std::min(at, text.size() - 1)] = atoms[pick(std::size(atoms) - 1)][0];
+        }
+    }
+    std::string cached = "prefix:";
+    cache.Append(cached, text);
+    std::string fresh = "prefix:";
+    AppendJsonString(fresh, text);
+    ASSERT_EQ(cached, fresh) << "round " << round << ", " << text.size() << " bytes";
+  }
+  // Every byte in turn made the continuation of a character cut short just before it, then put back:
+  // whichever stretch is escaped again, the bytes before it must be read together with it.
+  text.clear();
+  while (text.size() < 5000) text += "ab\xD0" "c\xE2\x82" "\"" "\xF0\x9F\x90";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char was = text[i];
+    for (const char now : {'\x96', was}) {
+      text[i] = now;
+      std::string cached, fresh;
+      cache.Append(cached, text);
+      AppendJsonString(fresh, text);
+      ASSERT_EQ(cached, fresh) << "byte " << i;
+    }
+  }
 }

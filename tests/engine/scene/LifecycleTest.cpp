@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "Recorder.h"
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestEngine.h"
@@ -229,4 +232,65 @@ TEST(Scene, TransformSubtypeReplacesTransformInPlace) {
   EXPECT_EQ(child->transform()->parent(), s);
   EXPECT_FLOAT_EQ(s->localPosition().y, 2.0f);
   EXPECT_EQ(g->GetComponents<Transform>().size(), 1u);
+}
+
+TEST(Scene, NoParentingMakesALoop) {
+  struct Case {
+    const char* moved;
+    const char* under;
+    bool allowed;
+  };
+  // a > b > c, and d beside them; a leaf may go anywhere but under itself.
+  const Case cases[] = {
+      {"a", "a", false}, {"a", "b", false}, {"a", "c", false}, {"b", "c", false},
+      {"c", "c", false}, {"c", "a", true},  {"b", "d", true},  {"d", "c", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.moved) + " under " + c.under);
+    TestEngine te;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a->transform());
+    GameObject* leaf = GameObject::Create("c", b->transform());
+    GameObject* d = GameObject::Create("d");
+    const std::map<std::string, Transform*> byName = {
+        {"a", a->transform()}, {"b", b->transform()}, {"c", leaf->transform()}, {"d", d->transform()}};
+    Transform* moved = byName.at(c.moved);
+    Transform* under = byName.at(c.under);
+    Transform* before = moved->parent();
+    moved->SetParent(under, false);
+    EXPECT_EQ(moved->parent(), c.allowed ? under : before);
+    EXPECT_EQ(te.log().Count(Debug::LogType::Error), c.allowed ? 0 : 1);
+    for (const auto& [name, t] : byName) EXPECT_FALSE(t->parent() && t->parent()->IsChildOf(t)) << name;
+  }
+}
+
+TEST(Scene, AChainTensOfThousandsDeepIsBuiltFoundMovedAndDestroyed) {
+  TestEngine te;
+  constexpr int kDepth = 60000;
+  GameObject* first = GameObject::Create("first");
+  Transform* last = first->transform();
+  for (int i = 1; i < kDepth; ++i) {
+    Transform* link = GameObject::Create(i + 1 == kDepth ? "last" : "link", last)->transform();
+    link->SetLocalPosition(Vector3{0, 0, 1});
+    last = link;
+  }
+  EXPECT_EQ(last->position().z, static_cast<float>(kDepth - 1));
+  EXPECT_EQ(last->root(), first->transform());
+  EXPECT_EQ(GameObject::Find("last"), last->gameObject());
+
+  // The head of the chain cannot go under its own tail.
+  first->transform()->SetParent(last, true);
+  EXPECT_EQ(first->transform()->parent(), nullptr);
+  EXPECT_EQ(te.log().Count(Debug::LogType::Error), 1);
+
+  first->transform()->SetPosition(Vector3{5, 0, 0});
+  EXPECT_EQ(last->position().x, 5.0f);
+  first->SetActive(false);
+  EXPECT_FALSE(last->gameObject()->activeInHierarchy());
+  EXPECT_EQ(GameObject::Find("last"), nullptr);
+
+  Ref<GameObject> tail = last->gameObject();
+  Destroy(first);
+  te.Step();
+  EXPECT_FALSE(tail);
 }

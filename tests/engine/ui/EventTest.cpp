@@ -81,6 +81,28 @@ TEST_F(EventTest, LaterSiblingsAndSwitchedOffObjectsDecideTheHit) {
   EXPECT_FALSE(events().IsPointerOverGameObject());
 }
 
+// An element with no area covers no point: a collapsed element over a button must neither take
+// its click nor count as UI anywhere else on the screen.
+TEST_F(EventTest, ElementsWithoutAreaTakeNoPointer) {
+  struct Case {
+    const char* name;
+    float width, height;
+  };
+  const Case cases[] = {{"zero size", 0, 0}, {"zero width", 0, 300}, {"zero height", 300, 0}};
+  for (const Case& c : cases) {
+    int clicks = 0;
+    auto canvas = UiBuilder::Canvas("Canvas");
+    UiBuilder::Button(canvas, "Button", "", 20, [&] { ++clicks; }).Size(200, 200);
+    UiBuilder::Panel(canvas, "Flat").Image("").Size(c.width, c.height);
+    Settle();
+    Click({960, 540});
+    EXPECT_EQ(clicks, 1) << c.name;
+    EXPECT_FALSE(events().IsPointerOverGameObjectAt({10, 10})) << c.name;
+    Destroy(canvas.gameObject());
+    Settle();
+  }
+}
+
 TEST_F(EventTest, MaskedChildrenCannotBeHitOutsideTheMask) {
   int clicks = 0;
   auto canvas = UiBuilder::Canvas("Canvas");
@@ -142,7 +164,7 @@ ScrollList MakeList(UiNode& canvas, int* rowClicks) {
                      .Anchor({0, 1}, {1, 1})
                      .Pivot({0.5f, 1})
                      .Pos(0, 0)
-                     .Size(0, 0)
+                     .Size(300, 0)
                      .Vertical(0)
                      .Fit(ContentSizeFitter::FitMode::Unconstrained, ContentSizeFitter::FitMode::PreferredSize);
   for (int i = 0; i < 10; ++i)

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -571,4 +572,86 @@ TEST(OwnedItems, AChainAHundredThousandDeepIsWalkedWholeInItsOrder) {
   const auto walked = w.loader->LoadObjects(person, false, range, false);
   ASSERT_EQ(walked.size(), range.size());
   for (std::size_t i = 0; i < walked.size(); ++i) ASSERT_EQ(walked[i], range[range.size() - 1 - i]) << i;
+}
+
+TEST(OwnedItems, ASavedChainTensOfThousandsDeepLoadsWholeAndSavesBack) {
+  TestEngine te;
+  constexpr int kDepth = 20000;
+  const std::string person = NewGuid();
+  std::vector<std::string> ids;
+  {
+    ItemWorld first;
+    first.Start(false, false);
+    std::string text = "{\"objects\":[" + Row(EquipmentType::Person, person, "") + "," +
+                       Row(EquipmentType::Pocket, NewGuid(), person);
+    std::string parent = person;
+    for (int i = 0; i < kDepth; ++i) {
+      ids.push_back(NewGuid());
+      text += "," + Row(EquipmentType::Mask1, ids.back(), parent);
+      parent = ids.back();
+    }
+    first.profile().SetPlayersData(text + "]}");
+  }
+  te.engine().DestroyAll();
+  te.Step();
+  PlayerPrefs::Reload();
+  ItemWorld w;
+  w.Start();
+  ASSERT_EQ(w.loadedEvents, 1);
+  // Followed from the diver down, the chain is whole and in its order.
+  Transform* link = w.es->person->virtualGO->transform();
+  for (const std::string& id : ids) {
+    Transform* next = nullptr;
+    for (Transform* child : link->children())
+      if (auto item = ItemWorld::ItemOf(child->gameObject()); item && item->eqSer.id == id) next = child;
+    ASSERT_NE(next, nullptr) << id;
+    link = next;
+  }
+  EXPECT_EQ(link->childCount(), 0);
+  EXPECT_EQ(w.SavedRows().size(), ids.size() + 2);
+}
+
+TEST(OwnedItems, EveryChangeOfAnItemShowsInTheNextWriteHoweverSmall) {
+  // The rows as they would be written afresh from the items' present state.
+  auto fresh = [](const ItemWorld& w) {
+    std::string out = "{\"objects\":[";
+    bool first = true;
+    for (const auto& row : w.saver->structure) {
+      if (!row.isPlayerOwn) continue;
+      if (!first) out += ',';
+      first = false;
+      AppendOwnedItemRow(out, row.equipmentType, row.id, row.scene, row.isPlayerOwn, row.item->eqSer);
+    }
+    return out + "]}";
+  };
+  struct Case {
+    const char* name;
+    void (*change)(EqPassSerializable&);
+  };
+  const Case cases[] = {
+      {"a move below the vectors' equality", [](EqPassSerializable& s) { s.pos.x += 1e-6f; }},
+      {"a zero that turns negative", [](EqPassSerializable& s) { s.rot.y = -0.0f; }},
+      {"a rating nudged by one bit", [](EqPassSerializable& s) { s.playerRating = std::nextafter(s.playerRating, 1.0f); }},
+      {"a name with a quote", [](EqPassSerializable& s) { s.playerName = "Pike \"the big\""; }},
+      {"a count", [](EqPassSerializable& s) { s.amount += 1; }},
+      {"a flag", [](EqPassSerializable& s) { s.isLocked = !s.isLocked; }},
+  };
+  TestEngine te;
+  ItemWorld w;
+  w.Start();
+  std::vector<PassportPtr> items = {w.Buy(EquipmentType::Mask1), w.Buy(EquipmentType::Speargun1),
+                                    w.Buy(EquipmentType::Arrow1)};
+  items[0]->eqSer.pos = {0.5f, 0, 0};
+  w.saver->SaveStruct();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const PassportPtr& item : items) {
+      c.change(item->eqSer);
+      EXPECT_EQ(w.saver->BuildText(), fresh(w));
+    }
+  }
+  // A sold item leaves the text, and the rest are written as before.
+  w.ops->DestroyItem(items[1]);
+  EXPECT_EQ(w.saver->BuildText(), fresh(w));
+  EXPECT_EQ(w.profile().PlayersData(), fresh(w));
 }

@@ -6,8 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/diver/ChangePlayerView.h"
+#include "game/diver/DiveOffBoat.h"
 #include "game/diver/ThirdPersonController.h"
+#include "engine/input/InputTest.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/diver/TouchInput.h"
 
 namespace {
@@ -64,6 +69,63 @@ TEST(DiverControls, TheOnScreenFireChangesAtMostEveryHalfSecond) {
   te.Advance(0.3);
   canvas->VirtualFireInput(false);
   EXPECT_FALSE(in->fire);
+}
+
+// A mouse press on a button is the button's: the speargun stays quiet, the diver stays on the
+// boat and dragging from it turns nothing; a press on empty screen, or on an image that answers
+// no pointer (a transparent holder over the whole screen), or on a button of no size, is the
+// diver's: it fires and jumps off the boat.
+TEST(DiverControls, APressOnAButtonNeitherFiresNorJumpsNorTurnsTheView) {
+  struct Case {
+    const char* name;
+    Vector2 at;
+    bool coverWithBareImage, flatElementAtPress;
+    bool expectFire;
+    int expectClicks;
+  };
+  const Case cases[] = {
+      {"on the button", {640, 360}, false, false, false, 1},
+      {"on empty space", {100, 100}, false, false, true, 0},
+      {"on a full-screen image without a handler", {100, 100}, true, false, true, 0},
+      {"on a button of no size", {100, 100}, false, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    Screen::SetSize(1280, 720);
+    TestEngine te;
+    int clicks = 0;
+    UiNode canvas = UiBuilder::Canvas("Hud");
+    UiBuilder::Button(canvas, "Button", "", 20, [&] { ++clicks; }).Size(300, 150);
+    if (c.coverWithBareImage) UiBuilder::Panel(canvas, "Holder").Stretch().Image("", Color(0, 0, 0, 0));
+    // The canvas counts 1.5 of its units to a pixel of this screen.
+    if (c.flatElementAtPress)
+      UiBuilder::Button(canvas, "Flat", "", 20).Anchor({0, 0}).Pos(c.at.x * 1.5f, c.at.y * 1.5f).Size(0, 0);
+    GameObject* diver = GameObject::Create("Diver");
+    diver->transform()->SetPosition({0, 60, 0});
+    auto* in = diver->AddComponent<DiverInputs>();
+    in->readDesktopActions = true;
+    auto* boat = diver->AddComponent<DiveOffBoat>();
+    std::vector<bool> fired;
+    auto s = in->onFire.Subscribe([&](bool f) { fired.push_back(f); });
+    InputTest::MoveMouse(c.at.x, c.at.y);
+    te.Step(2);
+    InputTest::PressMouse(0);
+    te.Step();
+    EXPECT_EQ(in->fire, c.expectFire) << c.name;
+    EXPECT_EQ(boat->hasDived, c.expectFire) << c.name;
+    InputTest::MoveMouse(c.at.x + 40, c.at.y + 20);
+    te.Step();
+    if (!c.expectFire) {
+      EXPECT_EQ(in->look, Vector2::zero) << c.name << ": a drag from a button turns nothing";
+    }
+    InputTest::MoveMouse(c.at.x, c.at.y);
+    te.Step();
+    InputTest::ReleaseMouse(0);
+    te.Step();
+    EXPECT_FALSE(in->fire) << c.name;
+    EXPECT_EQ(clicks, c.expectClicks) << c.name;
+    const std::vector<bool> expectedFires = c.expectFire ? std::vector<bool>{true, false} : std::vector<bool>{};
+    EXPECT_EQ(fired, expectedFires) << c.name;
+  }
 }
 
 /// A diver swimming with a character controller, its camera looking along +Z.

@@ -231,6 +231,22 @@ TEST_F(Aim, AKillPaysExperiencePearlAndCatchAndCountsTheKill) {
   EXPECT_EQ(kills, 1);
 }
 
+TEST_F(Aim, TheSavedCatchIsMarkedDead) {
+  rig.SetParam(EquipmentParams::damage, 5);
+  TestFish* fish = SpawnFish(8, 3);
+  rig.te.Step(2);
+  Fire();
+  rig.te.Advance(0.3);
+  ASSERT_TRUE(fish->passport->eqSer.isDead);
+  const auto rows = rig.items.SavedRows();
+  const auto row = std::find_if(rows.begin(), rows.end(),
+                                [&](const EquipmentPassSer& r) { return r.eqSer.id == fish->passport->eqSer.id; });
+  ASSERT_NE(row, rows.end()) << "the catch is saved with the owned items";
+  EXPECT_TRUE(row->isPlayerOwn);
+  EXPECT_TRUE(row->eqSer.isDead) << "a reloaded pocket must not hold a live fish";
+  EXPECT_EQ(row->eqSer.parentStr, rig.items.es->pocket->eqSer.id);
+}
+
 TEST_F(Aim, AFullPocketRefusesTheCatchButTheKillIsPaidAllTheSame) {
   rig.SetParam(EquipmentParams::damage, 5);
   rig.items.es->pocket->eqSer.capacity = 0;

@@ -135,27 +135,31 @@ TEST_F(Endings, TheVictoryRewardIsTheRollOrTwiceTheLastCatch) {
   for (const auto& c : cases) EXPECT_EQ(VictoryView::RollReward(c.roll, c.lastCatch), c.reward) << c.roll << " " << c.lastCatch;
 }
 
-// The reward is paid once, by either button; without a token and without an advertisement the
-// doubled button pays the plain reward rather than losing it.
+// The reward is paid once, by either button; without a token and without an advertisement, or
+// with the advertisement closed before its end, the doubled button pays the plain reward rather
+// than losing it.
 TEST_F(Endings, TheVictoryRewardIsPaidOnce) {
   const struct {
     const char* name;
     bool x2;
     int skipTokens;
     bool adReady;
+    bool adWatched;
     int factor;
     int tokensAfter;
   } cases[] = {
-      {"claim", false, 0, false, 1, 0},
-      {"x2 with a token", true, 1, false, 2, 0},
-      {"x2 after an advertisement", true, 0, true, 2, 0},
-      {"x2 with nothing to watch", true, 0, false, 1, 0},
+      {"claim", false, 0, false, true, 1, 0},
+      {"x2 with a token", true, 1, false, true, 2, 0},
+      {"x2 after an advertisement", true, 0, true, true, 2, 0},
+      {"x2 with nothing to watch", true, 0, false, true, 1, 0},
+      {"x2 with the advertisement closed early", true, 0, true, false, 1, 0},
   };
   profile().SetCurrentLevelCycle(2);
   for (const auto& c : cases) {
     SetMoney(0);
     profile().SetSkipAds(c.skipTokens);
     fakeAds_->ready = c.adReady;
+    fakeAds_->rewards = c.adWatched;
     te_.Advance(2);  // past the doubled payout's cool-down
     views_->ShowView(EquipViewTypes::Victory);
     EXPECT_TRUE(victory().btnX2Claim->gameObject()->activeSelf());

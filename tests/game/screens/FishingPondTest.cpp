@@ -2,6 +2,7 @@
 
 #include "ScreensStage.h"
 #include "engine/ui/RectTransform.h"
+#include "game/screens/hud/MoneyUI.h"
 #include "game/screens/shop/FishingPondUI.h"
 
 namespace screens_test {
@@ -120,15 +121,18 @@ TEST_F(Selling, TheEarlyCyclesSellTheCatchByThemselves) {
 }
 
 // Selling at double price with no advertisement ready sells at double price at once; with one
-// ready the catch sells when the reward comes, and a closed advertisement sells nothing.
+// ready the catch sells when the reward comes. An advertisement closed before its end sells
+// nothing: the catch stays for a plain sale and the doubled button goes with the advertisement.
 TEST_F(Selling, TheDoubleSaleFollowsTheAdvertisement) {
   SetIncome(1);
   profile().SetCurrentLevelCycle(6);
   const struct {
     bool ready, rewards;
     int gold;
-  } cases[] = {{false, false, 40}, {true, true, 40}, {true, false, 0}};
+    bool stillOpen;
+  } cases[] = {{false, false, 40, false}, {true, true, 40, false}, {true, false, 0, true}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ready " << c.ready << " rewards " << c.rewards);
     for (const PassportPtr& p : Items())
       if (p->equipmentCategory == EquipmentCategory::Fishes) ops().DestroyItem(p);
     SetMoney(0);
@@ -139,9 +143,55 @@ TEST_F(Selling, TheDoubleSaleFollowsTheAdvertisement) {
     EXPECT_EQ(pond().btnSellAllx2->activeSelf(), c.ready);
     pond().SellAllFishx2();
     te_.Step(1);
-    EXPECT_EQ(profile().Gold(), c.gold) << c.ready << c.rewards;
+    EXPECT_EQ(profile().Gold(), c.gold);
+    EXPECT_EQ(Open(EquipViewTypes::FishingPond), c.stillOpen);
+    if (c.stillOpen) {
+      EXPECT_FALSE(pond().btnSellAllx2->activeSelf()) << "no doubling without a loaded advertisement";
+      pond().SellAllFish();
+      EXPECT_EQ(profile().Gold(), 20) << "the catch sells at its plain price";
+    }
     views_->HideAllView();
   }
+}
+
+// A sold fish sends its coins from its price to the gold counter, the whole catch from the other
+// sell button; the flying copies go when the view closes, and the counter shows the gold earned.
+TEST_F(Selling, CoinsFlyFromTheSaleToTheGoldCounterAndGoWithTheView) {
+  CoinsMagnet* coins = InstallCoins();
+  SetIncome(1);
+  SetMoney(0);
+  profile().SetCurrentLevelCycle(6);
+  Fish(EquipmentType::Carp1, 30);
+  Fish(EquipmentType::Cobia, 10);
+  views_->ShowView(EquipViewTypes::FishingPond);
+  const Vector3 counter = coins->GetWorldPositionFromUI(pond().goldUI.get(), CoinsMagnet::worldZDepth);
+
+  FishItemUI* row = pond().fishItems.front().get();
+  const Vector3 price = coins->GetWorldPositionFromUI(dynamic_cast<RectTransform*>(row->priceGoldObj->transform()),
+                                                      CoinsMagnet::worldZDepth);
+  Click(row->btnBuy.get());
+  ASSERT_EQ(coins->coinsParticlesList.size(), 1u);
+  Ref<GameObject> flight = coins->coinsParticlesList.front();
+  ASSERT_TRUE(flight);
+  EXPECT_LT(Vector3::Distance(flight->transform()->position(), price), 0.01f) << "starts at the row's price";
+  te_.Step(1);
+  EXPECT_GT(flight->GetComponent<ParticleSystem>()->particleCount(), 0) << "coins are flying";
+  te_.Advance(coins->flightSeconds + 0.1);
+  EXPECT_LT(Vector3::Distance(flight->transform()->position(), counter), 0.01f) << "lands on the gold counter";
+
+  pond().SellAllFish();
+  EXPECT_TRUE(coins->coinsParticles->isPlaying()) << "the whole catch plays the coin effect itself";
+  te_.Advance(coins->flightSeconds + 0.1);
+  EXPECT_LT(Vector3::Distance(coins->coinsParticles->transform()->position(), counter), 0.01f);
+  EXPECT_FALSE(Open(EquipViewTypes::FishingPond));
+  te_.Step(1);
+  EXPECT_FALSE(flight) << "the copies go with the view";
+  EXPECT_TRUE(coins->coinsParticlesList.empty());
+  EXPECT_EQ(profile().Gold(), 40);
+  auto* money = pond().gameObject()->GetComponentInChildren<MoneyUI>(true);
+  ASSERT_TRUE(money);
+  te_.Advance(2.5);  // the counter's highlight is over
+  EXPECT_EQ(TextOf(money->moneyCount), "40");
 }
 
 TEST_F(Selling, TheLastCatchValueIs200BeforeAnySellingViewAnd0AfterAnEmptyOne) {

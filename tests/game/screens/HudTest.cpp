@@ -151,5 +151,28 @@ TEST_F(Hud, TheGoldCounterShowsAChangeAtOnceAndHighlightsItForTwoSeconds) {
   EXPECT_EQ(money->moneyCount->fontSize(), 31) << "gems do not light the gold up";
 }
 
+// Gold that changes again while the counter is lit (fish sold one after another) shows the
+// gold as it stands on every frame, and the light lasts two seconds from the latest change.
+TEST_F(Hud, QuickGoldChangesNeverShowAStaleAmount) {
+  LocalizationManager::activeLanguage = SystemLanguage::English;
+  MoneyUI* money = hud().GetComponentInChildren<MoneyUI>(true);
+  ASSERT_NE(money, nullptr);
+  hud().Show();
+  SetMoney(1000, 0, 0);
+  te_.Advance(2.5);
+  profile().SetGold(1010);
+  te_.Advance(0.5);
+  profile().SetGold(1040);
+  for (int frame = 0; frame < 45; ++frame) {  // 1.5 s
+    te_.Step(1);
+    ASSERT_EQ(TextOf(money->moneyCount), "1,040") << "frame " << frame;
+  }
+  EXPECT_EQ(money->moneyCount->fontSize(), 41) << "still lit 1.5 s after the latest change";
+  te_.Advance(0.7);
+  EXPECT_EQ(TextOf(money->moneyCount), "1,040");
+  EXPECT_EQ(money->moneyCount->fontSize(), 31);
+  EXPECT_EQ(money->moneyCount->color(), Color::white);
+}
+
 }  // namespace
 }  // namespace screens_test

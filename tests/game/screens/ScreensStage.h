@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestEngine.h"
@@ -19,7 +21,11 @@
 #include "game/catalogue/scene/CatalogueScene.h"
 #include "game/diver/DiverWorld.h"
 #include "game/screens/common/Screens.h"
+#include "game/screens/effects/CoinsMagnet.h"
 #include "game/screens/scene/ScreensScene.h"
+#include "game/screens/shop/FishingPondUI.h"
+#include "game/screens/shop/ShopUI.h"
+#include "game/screens/shop/UpgradeView.h"
 #include "game/shell/ads/AdsManager.h"
 #include "game/shell/ads/IAds.h"
 #include "game/shell/analytics/FAnalytics.h"
@@ -48,7 +54,8 @@ class HeldPopup : public PopUpBase {
 };
 
 /// An advertising service whose fill is a switch; a shown advertisement pays its reward at once
-/// unless told to be closed early.
+/// unless told to be closed early, and is no longer loaded. Its close is reported as the
+/// mediation provider reports it, as a rewarded failure.
 class FakeAds : public Component, public IAds {
  public:
   bool ready = false;
@@ -58,8 +65,9 @@ class FakeAds : public Component, public IAds {
   bool isInitialized() override { return true; }
   void ShowRewarded() override {
     ++shown;
+    ready = false;
     if (rewards) IAds::RewardedVideoRewarded.Invoke();
-    IAds::RewardedClosed.Invoke();
+    IAds::RewardedFailed.Invoke();
   }
   bool isInterstitialReady() override { return false; }
   bool isRewardedReady() override { return ready; }
@@ -150,6 +158,32 @@ class ScreensStage : public ::testing::Test {
     b->onClick.Invoke();
   }
   bool Open(EquipViewTypes t) const { return views_->IsOpen(t); }
+
+  /// Gives the view system its coin and spark effects, seen through a camera of their own, and
+  /// lets the views that use them take them again.
+  CoinsMagnet* InstallCoins() {
+    Resources::RegisterPrefab("Test/Burst", [](GameObject& root) {
+      auto* ps = root.AddComponent<ParticleSystem>();
+      ps->main().loop = false;
+      ps->main().playOnAwake = false;
+      ps->main().duration = 0.6f;
+      ps->main().startLifetime = 1.2f;
+      ps->emission().rateOverTime = 40;
+    });
+    BuildScope scope;
+    GameObject* holder = GameObject::Create("CoinsMagnet");
+    auto* coins = holder->AddComponent<CoinsMagnet>();
+    coins->coinsTemplate = coins->sparksTemplate = Resources::LoadPrefab("Test/Burst");
+    coins->coinsParticles = Instantiate(coins->coinsTemplate, holder->transform())->GetComponent<ParticleSystem>();
+    coins->upgradeFX = Instantiate(coins->sparksTemplate, holder->transform())->GetComponent<ParticleSystem>();
+    coins->forceField = GameObject::Create("CoinsPull", holder->transform())->transform();
+    coins->m_Camera = GameObject::Create("EffectsCamera")->AddComponent<Camera>();
+    views_->_coinsMagnet = coins;
+    for (iSimpleView* v : {static_cast<iSimpleView*>(screens_.fishingPond), static_cast<iSimpleView*>(screens_.upgrade),
+                           static_cast<iSimpleView*>(screens_.shop)})
+      v->Init(views_);
+    return coins;
+  }
 
   TestEngine te_;
   GameManager* gm_ = nullptr;

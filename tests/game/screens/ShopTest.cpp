@@ -152,7 +152,11 @@ TEST_F(Shop, GemsAreChargedOnlyWhereTheStoreExistsAndAShortfallChargesNothing) {
 
 // A speargun is bought at its first level and upgraded level by level; at the last level nothing
 // more is sold, whoever calls the click.
+// Each level bought bursts over the diver figure; buying the gun itself or clicking past the last
+// level does not.
 TEST_F(Shop, ASpeargunUpgradesLevelByLevelAndStopsAtItsLastLevel) {
+  CoinsMagnet* coins = InstallCoins();
+  ParticleSystem& burst = *coins->upgradeFX;
   PlayerParams& params = *catalogue_.playerParams;
   const int levels = params.speargunDict->LevelCount(EquipmentType::Speargun2);
   ASSERT_GE(levels, 2);
@@ -163,18 +167,24 @@ TEST_F(Shop, ASpeargunUpgradesLevelByLevelAndStopsAtItsLastLevel) {
   ASSERT_EQ(Count(EquipmentType::Speargun2), 1);
   EXPECT_EQ(Worn(EquipmentCategory::Spearguns)->equipmentType, EquipmentType::Speargun2);
   EXPECT_EQ(TextOf(Row(EquipmentType::Speargun2)->btnUpgrade), Screens::L("upgrade"));
+  EXPECT_FALSE(burst.isPlaying());
+  const Vector3 figure = coins->GetWorldPositionFromUIWithVerticalOffset(shop()._personView(), CoinsMagnet::worldZDepth);
   for (int level = 1; level < levels; ++level) {
     const int gold = profile().Gold();
     const float price = params.speargunDict->Get(EquipmentType::Speargun2, EquipmentParams::goldPrice, level);
     Click(Row(EquipmentType::Speargun2)->rowButton.get());
     EXPECT_EQ(*profile().SpeargunLevel().Find(EquipmentType::Speargun2), level);
     EXPECT_EQ(profile().Gold(), gold - static_cast<int>(price));
+    EXPECT_TRUE(burst.isPlaying()) << "level " << level;
+    EXPECT_LT(Vector3::Distance(burst.transform()->position(), figure), 0.01f);
+    burst.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
   }
   ShopsItemUI* last = Row(EquipmentType::Speargun2);
   EXPECT_FALSE(last->rowButton->interactable());
   EXPECT_FALSE(last->buy->activeSelf());
   const int gold = profile().Gold(), pearls = profile().Pearls();
   last->onClick();  // the quick shop or the tutorial may still call it
+  EXPECT_FALSE(burst.isPlaying());
   EXPECT_EQ(*profile().SpeargunLevel().Find(EquipmentType::Speargun2), levels - 1);
   EXPECT_EQ(profile().Gold(), gold);
   EXPECT_EQ(profile().Pearls(), pearls);
@@ -225,8 +235,36 @@ TEST_F(Shop, BeforeTheTutorialEndsADeathReasonIsDroppedAndNothingIsRecommended) 
   EXPECT_EQ(Reported("SHOP_RECOMMENDATION_SHOWN"), 0);
 }
 
+// While the first-run tutorial runs, the shop after an early run is the whole shop, so that the
+// tutorial finds the rows it points at; once the tutorial is done the quick shop's card shows.
+TEST_F(Shop, TheQuickShopWaitsForTheEndOfTheFirstRunTutorial) {
+  for (const bool tutorialDone : {false, true}) {
+    SCOPED_TRACE(tutorialDone ? "tutorial done" : "tutorial running");
+    profile().SetTutorialCompleted(tutorialDone);
+    SetMoney(5000);
+    bool gunRowAnnounced = false;
+    Subscription s = ShopUI::onItemLoaded.Subscribe([&](ShopsItemUI* row) {
+      gunRowAnnounced |= row && row->goodPassport && row->goodPassport->equipmentType == EquipmentType::Speargun1;
+    });
+    const int shown = Reported("QUICKSHOP_SHOWN");
+    ShopOpenContext::Set(ShopOpenContext::OpenReason::PostRunQuickShop);
+    views_->ShowView(EquipViewTypes::Shop);
+    EXPECT_EQ(shop().quickShopRoot->activeSelf(), tutorialDone);
+    EXPECT_EQ(Reported("QUICKSHOP_SHOWN") - shown, tutorialDone ? 1 : 0);
+    EXPECT_EQ(gunRowAnnounced, !tutorialDone) << "the tutorial waits for the starter gun's row";
+    if (!tutorialDone) {
+      EXPECT_EQ(shop().currentCat, EquipmentCategory::Spearguns);
+      EXPECT_TRUE(Row(EquipmentType::Speargun1));
+      EXPECT_GT(shop()._shopItemUis.size(), 1u) << "the whole tab, not one card";
+      EXPECT_EQ(ShopOpenContext::Reason(), ShopOpenContext::OpenReason::None);
+    }
+    views_->HideAllView();
+  }
+}
+
 // The quick shop after an early run: one card, bought with buy-and-dive, and the shop closes.
 TEST_F(Shop, TheQuickShopSellsItsOneCardAndClosesEitherWay) {
+  profile().SetTutorialCompleted(true);
   SetMoney(5000);
   ShopOpenContext::Set(ShopOpenContext::OpenReason::PostRunQuickShop);
   views_->ShowView(EquipViewTypes::Shop);

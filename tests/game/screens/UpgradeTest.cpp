@@ -63,6 +63,50 @@ TEST_F(Upgrades, ALevelCostsItsPriceAndRaisesTheValueShown) {
   EXPECT_EQ(Level(EquipmentParams::oxygen), 2) << "the end marker's zero price buys nothing";
 }
 
+// A row sparkles once, the first time its level can be paid; a purchase bursts over the diver
+// figure; the sparks go when the view closes.
+TEST_F(Upgrades, ARowSparklesOnceWhenAffordableAndAPurchaseBurstsOverTheDiver) {
+  CoinsMagnet* coins = InstallCoins();
+  // Every row's first level costs 100 gold, its second far more.
+  for (const Ref<UpgradeItemUI>& r : view()._upgradeItemUis)
+    table().paramDictionary[r->parameter] = {
+        {{ParamType::startVal, 40}, {ParamType::nextVal, 50}, {ParamType::goldPrice, 100}, {ParamType::pearlPrice, 0}},
+        {{ParamType::startVal, 50}, {ParamType::nextVal, 60}, {ParamType::goldPrice, 5000}, {ParamType::pearlPrice, 0}},
+        {{ParamType::startVal, 0}, {ParamType::nextVal, 0}, {ParamType::goldPrice, 0}, {ParamType::pearlPrice, 0}}};
+  catalogue_.playerParams->ReloadParams();
+  const std::size_t rows = view()._upgradeItemUis.size();
+  ASSERT_GT(rows, 1u);
+  SetMoney(99);
+  views_->ShowView(EquipViewTypes::Upgrade);
+  EXPECT_TRUE(coins->sparkes.empty()) << "nothing can be paid yet";
+  SetMoney(100);
+  views_->ShowView(EquipViewTypes::Upgrade);
+  ASSERT_EQ(coins->sparkes.size(), rows) << "every row can now pay its level";
+  UpgradeItemUI& row = Row(EquipmentParams::oxygen);
+  const Vector3 button = coins->GetWorldPositionFromUI(dynamic_cast<RectTransform*>(row.upgradeBtn->transform()),
+                                                       CoinsMagnet::worldZSpark);
+  int atButton = 0;
+  for (const Ref<GameObject>& spark : coins->sparkes)
+    atButton += Vector3::Distance(spark->transform()->position(), button) < 0.01f ? 1 : 0;
+  EXPECT_EQ(atButton, 1) << "the oxygen row's spark sits on its button";
+
+  EXPECT_FALSE(coins->upgradeFX->isPlaying());
+  Click(row.upgradeBtn.get());
+  EXPECT_TRUE(coins->upgradeFX->isPlaying());
+  const Vector3 figure =
+      coins->GetWorldPositionFromUIWithVerticalOffset(view()._personView(), CoinsMagnet::worldZDepth);
+  EXPECT_LT(Vector3::Distance(coins->upgradeFX->transform()->position(), figure), 0.01f)
+      << "the burst comes from the diver figure";
+  EXPECT_EQ(coins->sparkes.size(), rows) << "the refilled rows have had their sparkle";
+  EXPECT_EQ(profile().Gold(), 0);
+
+  Ref<GameObject> spark = coins->sparkes.front();
+  views_->HideView(EquipViewTypes::Upgrade);
+  te_.Step(1);
+  EXPECT_FALSE(spark);
+  EXPECT_TRUE(coins->sparkes.empty());
+}
+
 TEST_F(Upgrades, SmallValuesShowOneDecimalAndLargeOnesTheirWholePart) {
   auto& rows = table().paramDictionary[EquipmentParams::speed];
   rows = {{{ParamType::startVal, 3.14f}, {ParamType::nextVal, 12.7f}, {ParamType::goldPrice, 10}}};

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/InputField.h"
@@ -30,6 +31,8 @@ const Color kRow = C::row;
 const Color kButton = C::badge;
 const Color kClose = C::warn;
 const Color kBar = C::buy;
+/// Above the game's canvas of views, below the popups' layer.
+constexpr int kResultsSortingOrder = 1;
 
 inline constexpr const char* kContestRow = "UI/TournamentRow";
 inline constexpr const char* kLobbyRow = "UI/LobbyRow";
@@ -210,6 +213,11 @@ TournamentScreenObjects Build(GameManager* gm, Tournament* tournament) {
     GameObject* content = nullptr;
     UiNode box(nullptr);
     UiNode root = ViewRoot(canvas, "ResultView", content, {1150, 900}, box);
+    // A contest can end while a view is up (the diver's death ends it under its splash, and the
+    // flow opens more views after that): the results stay over every view until closed.
+    auto* layer = root.Add<Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(kResultsSortingOrder);
     auto* results = root.Add<ResultView>();
     results->content = content;
     Label(box, "Title", 52, {0, 390}, {1000, 70}, TextAnchor::MiddleCenter, "tournament results");

@@ -113,6 +113,36 @@ TEST_F(LuckySpin, TokensTurnTheWheelOneSpinAtATime) {
   }
 }
 
+// A spin that asked for an advertisement and did not get one watched turns nothing, and the
+// button works again for the next advertisement.
+TEST_F(LuckySpin, ASpinWithoutAWatchedAdvertisementTurnsNothingAndFreesTheButton) {
+  for (const bool adLoaded : {false, true}) {
+    SCOPED_TRACE(adLoaded ? "closed before its end" : "nothing loaded");
+    if (adLoaded) ReadyAds();
+    Open();
+    profile().playerInfoSave.SkipAds = 0;
+    const int turned = wheel()->rouletCnt;
+    wheel()->StartSpin();
+    if (adLoaded) {
+      ASSERT_TRUE(Mediation().isShowing());
+      te_.Advance(2);
+      Mediation().CloseShowing();
+    } else {
+      ASSERT_EQ(PopupTitles().back(), "No Ads");
+      PressPopupButton("Close");
+    }
+    te_.Advance(9);
+    EXPECT_EQ(wheel()->rouletCnt, turned);
+    te_.Advance(30);  // the next advertisement is asked for and filled
+    ASSERT_TRUE(ads_->isRewardedReady());
+    wheel()->StartSpin();
+    te_.Advance(9);  // watched to its end
+    EXPECT_EQ(wheel()->rouletCnt, turned + 1);
+    te_.Advance(8.2);
+    PressPopupButton("Claim");
+  }
+}
+
 TEST_F(LuckySpin, AWheelWithAnEmptySlotDoesNotTurn) {
   profile().playerInfoSave.SkipAds = 1;
   Open();

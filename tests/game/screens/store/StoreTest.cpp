@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "game/catalogue/EquipmentControllerExtensions.h"
+#include "game/screens/hud/MoneyUI.h"
 #include "game/screens/menu/MenusStage.h"
 #include "game/screens/menu/ScreenAccess.h"
+#include "game/screens/scene/ScreensLayouts.h"
 #include "game/screens/store/InAppShop.h"
 #include "game/screens/store/OfferBtn.h"
 #include "game/screens/store/OfferUI.h"
@@ -159,6 +161,30 @@ TEST_F(Store, CrystalsPopupLeadsToTheGemsPage) {
   PressPopupButton("Buy");
   EXPECT_EQ(store()->currentPage, 2);
   EXPECT_EQ(store()->itemUis.front()->passport->equipmentType, EquipmentType::Gems1);
+}
+
+// The add button beside each counter closes whatever is open and shows the store on the page
+// of that currency.
+TEST_F(Store, MoneyPanelAddButtonsOpenTheStoreOnTheirCurrencysPage) {
+  MoneyUI* money = ScreensLayouts::Money(UiBuilder::Panel(views_->transform(), "TopBar"));
+  const struct {
+    const char* what;
+    Ref<GameObject> button;
+    int page;
+  } cases[] = {{"gold", money->addGold, 1}, {"gems", money->addGems, 2}, {"pearls", money->addPearl, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    views_->HideAllView();
+    views_->ShowView(EquipViewTypes::Lakes);
+    store()->ShowPage(0);
+    Click(c.button.get());
+    EXPECT_FALSE(views_->IsOpen(EquipViewTypes::Lakes));
+    EXPECT_TRUE(views_->IsOpen(EquipViewTypes::InAppShop));
+    EXPECT_EQ(store()->currentPage, c.page);
+    const std::vector<PassportPtr> records = store()->PageRecords(c.page);
+    ASSERT_EQ(store()->itemUis.size(), records.size());
+    EXPECT_EQ(store()->itemUis.front()->passport, records.front());
+  }
 }
 
 TEST_F(Store, MoneyForAdsPaysGemsOnceTheAdvertisementIsWatched) {

@@ -8,10 +8,13 @@
 #include "engine/scene/Prefab.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/ItemWorld.h"
+#include "game/screens/hud/GamePlayUI.h"
 #include "game/screens/tournament/LeaderBoardView.h"
 #include "game/screens/tournament/LobbyView.h"
 #include "game/screens/tournament/ResultView.h"
@@ -22,6 +25,7 @@
 #include "game/shell/popups/PopUpBase.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/views/UIView.h"
+#include "game/world/rivals/NPCController.h"
 #include "game/world/rivals/RivalServices.h"
 #include "game/world/rivals/Tournament.h"
 #include "game/world/rivals/scene/RivalPrefabs.h"
@@ -72,7 +76,7 @@ class TournamentScreensTest : public ::testing::Test {
       p->eqSer.capacity = 100;
     }
     items.LoadLevel();
-    gm->UiView = GameObject::Create("Canvas")->AddComponent<UIView>();
+    gm->UiView = UiBuilder::Canvas("Canvas").gameObject()->AddComponent<UIView>();
     GameObject* popups = GameObject::Create("Popups");
     for (PopupType t : {PopupType::LoadingPopup, PopupType::Simple}) {
       auto* p = GameObject::Create("Popup", popups->transform())->AddComponent<HeldPopup>();
@@ -108,6 +112,23 @@ class TournamentScreensTest : public ::testing::Test {
 };
 
 using Lobby = TournamentScreensTest;
+
+// The play screen's contest control starts a contest, not just its lobby; pressed again while
+// that contest runs it changes nothing.
+TEST_F(Lobby, TheHudsContestControlStartsAContestOnce) {
+  auto* hud = GameObject::Create("Hud")->AddComponent<GamePlayUI>();
+  hud->ShowTournament();
+  te.Step(2);
+  EXPECT_TRUE(tournament->tournament_mode);
+  EXPECT_TRUE(gm->UiView->IsOpen(EquipViewTypes::Lobby));
+  ASSERT_EQ(gm->npcControllers.size(), 3u);
+  const Ref<NPCController> first = gm->npcControllers[0];
+  hud->ShowTournament();
+  te.Step(2);
+  EXPECT_EQ(Events("TOURNAMENT_"), std::vector<std::string>{"TOURNAMENT_STARTED 0"});
+  EXPECT_TRUE(first) << "the running contest keeps its rivals";
+  EXPECT_TRUE(tournament->tournament_mode);
+}
 
 // With only the player there is nothing to wait for: one row, 1 of 1, the button free at once,
 // and the search popup that went up is closed again.
@@ -180,20 +201,57 @@ TEST_F(Results, SecondPlaceCountsALossAndAnnouncesTheSecondPlace) {
   EXPECT_EQ(screens.results->resultItems.size(), 2u);
 }
 
+// A contest can end while a view is up (the diver's death ends it under its splash) and the flow
+// opens more views after that: the results take the pointer over all of them until closed.
+TEST_F(Results, TheResultsStayOverEveryViewUntilClosed) {
+  tournament->onStart();
+  te.Step();
+  auto topIsResults = [&] {
+    const auto hits = EventSystem::current()->RaycastAll({640, 360});
+    if (hits.empty()) return false;
+    for (Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+      if (t == screens.results->transform()) return true;
+    return false;
+  };
+  gm->UiView->ShowView(EquipViewTypes::LeaderBoard);
+  screens.results->Init({Entry(tournament->fishers[1], 2, 9, 3.5f), Entry(items.es->person, 1, 4, 1.25f)});
+  gm->UiView->ShowView(EquipViewTypes::Lobby);
+  te.Step();
+  EXPECT_TRUE(topIsResults());
+  screens.results->Hide();
+  te.Step();
+  EXPECT_FALSE(topIsResults());
+}
+
 using Leaderboard = TournamentScreensTest;
 using Row = LeaderboardManager::LeaderboardPlayer;
 
-// The board's own row and the rivals' saved ratings, highest score first, ranks counted anew.
-TEST_F(Leaderboard, RivalsSavedRatingsJoinTheBoardInScoreOrder) {
+// The board's own row and the rivals' saved ratings, all ranked by contest rating (never the
+// player's experience against the rivals' ratings), ranks counted anew.
+TEST_F(Leaderboard, EveryRowIsRankedByItsContestRating) {
   items.profile().SetPlayersRating(
       R"({"players":[{"equipmentType":71,"rating":41},{"equipmentType":7,"rating":5},{"equipmentType":45,"rating":3}]})");
-  Row me{"local-player", "Ann", 12, 2, 7, 1, "English"};
-  const auto rows = LeaderBoardView::WithRivals({me});
-  std::vector<std::pair<std::string, int>> seen;
-  for (const Row& r : rows) seen.emplace_back(r.UserId, r.Rank);
-  EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"npcdiver2", 1}, {"local-player", 2}, {"npcdiver", 3}}));
-  EXPECT_EQ(rows[0].Score, 41);
-  EXPECT_FALSE(rows[0].Name.empty());
+  struct Case {
+    const char* name;
+    int experience;
+    float rating;
+    std::vector<std::pair<std::string, int>> expected;  // id and score, first rank first
+  };
+  const Case cases[] = {
+      {"much experience, a low rating", 500, 4.7f, {{"npcdiver2", 41}, {"local-player", 4}, {"npcdiver", 3}}},
+      {"no experience, the best rating", 0, 45, {{"local-player", 45}, {"npcdiver2", 41}, {"npcdiver", 3}}},
+  };
+  for (const Case& c : cases) {
+    items.es->person->eqSer.playerRating = c.rating;
+    Row me{"local-player", "Ann", c.experience, 2, 7, 1, "English"};
+    const auto rows = LeaderBoardView::WithRivals({me}, std::string("local-player"));
+    std::vector<std::pair<std::string, int>> seen;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      seen.emplace_back(rows[i].UserId, rows[i].Score);
+      EXPECT_EQ(rows[i].Rank, static_cast<int>(i + 1)) << c.name;
+    }
+    EXPECT_EQ(seen, c.expected) << c.name;
+  }
 }
 
 struct RowCase {

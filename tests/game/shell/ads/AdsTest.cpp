@@ -192,6 +192,47 @@ TEST_F(AdsFixture, RewardedClosedEarlyOrNotReadyPaysNothing) {
   EXPECT_EQ(paid, 0);
 }
 
+// Whoever waits on a rewarded show hears exactly one outcome, once: the reward when the
+// advertisement was watched to its end, the dismissal in every other case.
+TEST(Ads, EveryRewardedShowEndsInItsRewardOrItsDismissalOnce) {
+  enum class End { Watched, ClosedByPlayer, ClosedEarlySetting, Completed, DisplayFailed, NoProvider };
+  const struct {
+    const char* what;
+    End end;
+    int rewards;
+  } cases[] = {
+      {"watched to the end", End::Watched, 1},
+      {"closed by the player after two seconds", End::ClosedByPlayer, 0},
+      {"closed early by the service", End::ClosedEarlySetting, 0},
+      {"ended without a reward", End::Completed, 0},
+      {"failed to display", End::DisplayFailed, 0},
+      {"no provider to show it", End::NoProvider, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AdsRun run;
+    auto& unit = run.Mediation().settings().rewarded;
+    if (c.end == End::ClosedEarlySetting) unit.outcome = AdMediation::Outcome::ClosedEarly;
+    if (c.end == End::Completed) unit.outcome = AdMediation::Outcome::Completed;
+    if (c.end == End::DisplayFailed) unit.outcome = AdMediation::Outcome::Failed;
+    if (c.end == End::NoProvider) run.ads_->provider = nullptr;
+    int rewards = 0, dismissals = 0;
+    run.ads_->ShowRewarded([&] { ++rewards; }, [&] { ++dismissals; });
+    if (c.end == End::ClosedByPlayer) {
+      run.te_.Advance(2);
+      ASSERT_TRUE(run.Mediation().isShowing());
+      EXPECT_EQ(rewards + dismissals, 0) << "nothing is decided while the advertisement plays";
+      run.Mediation().CloseShowing();
+    }
+    run.te_.Advance(60);  // the show's end, the next fill and its retries
+    EXPECT_EQ(rewards, c.rewards);
+    EXPECT_EQ(dismissals, 1 - c.rewards);
+    if (c.end != End::NoProvider) {
+      EXPECT_EQ(run.showing_.back(), false) << "the game is told the advertisement is gone";
+    }
+  }
+}
+
 TEST(Ads, ANoAdsDateADayOrMoreAheadBlocksInterstitialsForTheRun) {
   struct Case {
     const char* what;

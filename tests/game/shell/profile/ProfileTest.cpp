@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/JsonText.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestEngine.h"
@@ -68,6 +69,30 @@ TEST(PlayerInfoSave, WritesEveryFieldInDeclarationOrderAndReadsByName) {
   EXPECT_FALSE(back->LevelsData.has_value());
   EXPECT_FALSE(PlayerInfoSave::FromJson("not json"));
   EXPECT_FALSE(PlayerInfoSave::FromJson("[1,2]"));
+}
+
+TEST(PlayerInfoSave, EachChangeOfTheOwnedItemsWritesTheCompactDumpOfTheRecord) {
+  PlayerInfoSave s;
+  s.playerName = "Щука \"big\" \xFF";
+  s.LocationMonies = std::vector<LocationMoney>{{2, 10, 1, 40, 0.1f}};
+  s.TutorialStepsList = std::vector<std::string>{"catch", "sell"};
+  std::string row = R"({"equipmentType":33,"id":"a\"b","eqSer":{"playerName":"Щ","pos":{"x":1.5}}})";
+  // The owned items as a game changes them: rows added, one changed in the middle, the last taken,
+  // a broken byte at the edge of a change, then none at all.
+  std::vector<std::string> owned = {"", R"({"objects":[]})"};
+  std::string rows;
+  for (int i = 0; i < 300; ++i) rows += (i ? "," : "") + row;
+  owned.push_back(R"({"objects":[)" + rows + "]}");
+  std::string changed = owned.back();
+  changed.replace(changed.size() / 2, 3, "\xD0");
+  owned.push_back(changed);
+  owned.push_back(changed.substr(0, changed.size() - row.size() - 3) + "]}");
+  owned.push_back(R"({"objects":[]})");
+  owned.push_back("");
+  for (const std::string& text : owned) {
+    s.PlayersData = text;
+    EXPECT_EQ(s.ToJson(), DumpJson(s.ToJsonObject())) << text.size() << " bytes of owned items";
+  }
 }
 
 TEST(PlayerInfoSave, ABadFieldNamesItselfAndKeepsWhatItCan) {

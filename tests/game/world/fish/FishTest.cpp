@@ -145,6 +145,85 @@ TEST_F(FishStage, WanderPointsLieAboveTheFloorAndNeverBelowTheStartHeight) {
   EXPECT_EQ(fish->GetPosition(Vector3(1000, 50, 1000), 3, 6, false), Vector3::zero) << "no floor: no point";
 }
 
+struct WallCase {
+  float startX;  // fish take turns to look ahead by where they start
+  float speed;
+};
+
+class FishAtAWall : public FishStage, public ::testing::WithParamInterface<WallCase> {};
+
+// A fish does not look ahead every frame; whichever frames are its own, it still sees a wall
+// well before it reaches it, and its body never swims into it.
+TEST_P(FishAtAWall, AFishSeesAWallAheadInTimeAndNeverSwimsIntoIt) {
+  const WallCase& c = GetParam();
+  constexpr float kFace = 4;  // the near face of the wall
+  GameObject* wall = GameObject::Create("Wall");
+  wall->AddComponent<BoxCollider>()->SetSize(Vector3(30, 20, 1));
+  wall->transform()->SetPosition(Vector3(c.startX, 50, kFace + 0.5f));
+  FishNPC* fish = Spawn(AddKind({.alert = 1, .walk = c.speed, .run = c.speed}), Vector3(c.startX, 50, 0));
+  PlaceDiver(Vector3(c.startX, 50, -40));
+  fish->target->transform()->SetPosition(Vector3(c.startX, 50, 20));
+  float gapWhenSeen = -1;
+  for (int frame = 0; frame < 150; ++frame) {
+    te_.Step(1);
+    const float gap = kFace - fish->transform()->position().z;
+    if (fish->isThereAnyThing && gapWhenSeen < 0) gapWhenSeen = gap;
+    ASSERT_GT(gap, 0) << "frame " << frame << ": the fish swam into the wall";
+  }
+  EXPECT_GT(gapWhenSeen, 1.0f) << "the wall was seen too late, or never (-1)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, FishAtAWall,
+                         ::testing::Values(WallCase{0, 1}, WallCase{0.15f, 1}, WallCase{0.3f, 4}, WallCase{0.45f, 4},
+                                           WallCase{0.6f, 4}, WallCase{0.75f, 4}));
+
+TEST_F(FishStage, AFishFleesFromTheFirstFrameOfTheAlarm) {
+  const PassportPtr kind = AddKind({.alert = 8, .walk = 1, .run = 4});
+  for (float x : {0.0f, 0.15f, 0.3f}) {
+    FishNPC* fish = Spawn(kind, Vector3(x, 50, 0));
+    PlaceDiver(Vector3(x, 50, -3));
+    fish->target->transform()->SetPosition(Vector3(x, 50, -6));  // it was swimming toward him
+    te_.Step(1);
+    const Vector3 diver = diver_->transform()->position();
+    const float fishToDiver = Vector3::Distance(fish->transform()->position(), diver);
+    EXPECT_GT(Vector3::Distance(fish->target->transform()->position(), diver), fishToDiver + 10) << x;
+    te_.Step(30);
+    EXPECT_GT(Vector3::Distance(fish->transform()->position(), diver), fishToDiver + 1) << x << ": it swims away";
+    Destroy(fish->gameObject());
+    te_.Step(1);
+  }
+}
+
+TEST_F(FishStage, AFishOutOfTheDiversReachIsOutOfTheHarpoonsUntilHeComesNear) {
+  FishNPC* fish = Spawn(AddKind({.alert = 1}), Vector3(0, 50, 0));
+  FishNPC* dead = Spawn(AddKind({.type = EquipmentType::Pike1, .alert = 1}), Vector3(3, 50, 0));
+  const std::uint32_t fishLayer = LayerMask::GetMask("enemy");
+  auto hullAt = [&](float x) { return Physics::Raycast(Vector3(x, 50, -3), Vector3::forward, 6, fishLayer); };
+  PlaceDiver(Vector3(0, 50, -20));
+  te_.Step(1);
+  ASSERT_TRUE(hullAt(0)) << "a fish near the diver can be hit";
+  Harpoon(dead, 100);
+  PlaceDiver(Vector3(0, 50, -70));
+  te_.Step(1);
+  EXPECT_FALSE(hullAt(0)) << "beyond fifty metres the fish rests";
+  EXPECT_FALSE(fish->isSwimming());
+  PlaceDiver(Vector3(0, 50, -20));
+  te_.Step(1);
+  EXPECT_TRUE(hullAt(0)) << "the diver came back: the fish can be hit again";
+  EXPECT_TRUE(fish->isSwimming());
+  EXPECT_FALSE(hullAt(3)) << "a dead fish never wakes";
+
+  // A predator sent to attack while it rests is moved by its attack from then on, far or near.
+  FishNPC* pike = Spawn(AddKind({.type = EquipmentType::Shark1, .predator = 1, .alert = 1}), Vector3(-3, 50, 0));
+  PlaceDiver(Vector3(0, 50, -70));
+  te_.Step(1);
+  ASSERT_FALSE(hullAt(-3));
+  pike->GetHit();
+  te_.Step(1);
+  EXPECT_EQ(pike->fishState(), FishState::Attacking);
+  EXPECT_TRUE(hullAt(-3));
+}
+
 TEST_F(FishStage, ARepeatedHitOfTheBossStartsItsFightOnlyOnce) {
   const PassportPtr kind = AddKind({.type = EquipmentType::Tuna, .predator = 3, .health = 100});
   FishNPC* boss = Spawn(kind, Vector3(0, 50, 0));

@@ -187,6 +187,36 @@ TEST_F(Contest, TheEndIsAppliedOnceAndTheNextContestCountsDownAgain) {
   EXPECT_EQ(results.size(), 2u);
 }
 
+// The diver dies mid-contest: the lake goes and its rivals with it. The contest ends there with the
+// standings its four contestants reached, their catch counted and their places paid, and the
+// rivals made for the next dive neither join it nor end it a second time.
+TEST_F(Contest, ADiveEndingMidContestEndsItWithTheCatchSoFar) {
+  tournament->onStart();  // the lake of the dive
+  Start();
+  const auto rivals = Rivals();
+  GiveFish(rivals[2], 2, 3);
+  GiveFish(items.es->pocket, 1, 3);
+  tournament->DeleteFishers();  // the lake unloads
+  ASSERT_EQ(results.size(), 1u);
+  ASSERT_EQ(results[0].size(), 4u);
+  EXPECT_EQ(results[0][0].Passport, rivals[2]);
+  EXPECT_EQ(results[0][0].fishCnt, 1);
+  EXPECT_FLOAT_EQ(results[0][0].fishExperience, 6);
+  EXPECT_EQ(results[0][1].Passport, items.es->person);
+  EXPECT_FALSE(tournament->tournament_mode);
+  const auto saved = PlayersRating::FromJson(items.profile().PlayersRating());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Find(static_cast<int>(rivals[2]->equipmentType)), static_cast<int>(rivals[2]->eqSer.playerRating));
+
+  tournament->onStart();  // the next dive
+  te.Advance(200);
+  GiveFish(Rivals()[0], 5, 5);
+  tournament->CalcWinner();
+  EXPECT_EQ(results.size(), 1u);
+  EXPECT_EQ(tournament->mans.size(), 4u);
+  EXPECT_EQ(tournament->mans[0].Passport, rivals[2]);
+}
+
 struct Interruption {
   const char* name;
   double seconds;
