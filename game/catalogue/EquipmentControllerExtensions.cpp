@@ -8,6 +8,7 @@
 #include "game/catalogue/Equipment.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/LoaderEquipment.h"
+#include "game/catalogue/SaverEquipment.h"
 #include "game/shell/localization/LocalizationManager.h"
 
 namespace {
@@ -144,6 +145,16 @@ void EquipmentControllerExtensions::DestroyItem(const PassportPtr& item) const {
   onEquipmentDestroyNetwork.Invoke(item);
   if (item->eqSer.isActive && item->gO) Destroy(item->gO.get());
   if (item->virtualGO) Destroy(item->virtualGO.get());
+}
+
+void EquipmentControllerExtensions::ForgetLooseItem(const PassportPtr& item) const {
+  const EquipmentSystem* system = EquipmentSystem::Instance();
+  if (!item || !system || !system->scene || !system->scene->virtualGO) return;
+  GameObject* node = item->virtualGO.get();
+  if (!node || node->transform()->parent() != system->scene->virtualGO->transform()) return;
+  if (EnvObjectManager* env = EnvObjectManager::Instance()) env->RemovePassport(item);
+  if (system->saverEquipment) system->saverEquipment->ForgetRow(item->eqSer.id);
+  Destroy(node);
 }
 
 PassportPtr EquipmentControllerExtensions::GetDestCombineItem(const EquipmentPassport& record) const {

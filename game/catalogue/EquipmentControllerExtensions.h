@@ -46,6 +46,10 @@ class EquipmentControllerExtensions : public Component {
   bool ChangeParent(const PassportPtr& item, const PassportPtr& destination, bool showNotEnoughMessage) const;
   /// The item leaves the registry, its save row goes and its objects are destroyed.
   void DestroyItem(const PassportPtr& item) const;
+  /// An item still lying loose in the level (a creature's own record, say) leaves the registry, its
+  /// row and its node, without a save: loose items are not part of the diver's saved rows. Items in
+  /// any other container are left alone.
+  void ForgetLooseItem(const PassportPtr& item) const;
   /// One unit more on a stack of the kind, or a new item in the pocket (else the backpack); none,
   /// with tip "7", when there is no room. The record itself is left untouched.
   PassportPtr CraftOrCreateEquipment(const EquipmentPassport& record) const;

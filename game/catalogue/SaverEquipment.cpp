@@ -137,6 +137,13 @@ void SaverEquipment::DeleteItem(const PassportPtr& pass) {
   SaveStruct();
 }
 
+void SaverEquipment::ForgetRow(const std::string& id) {
+  if (Row* row = FindRow(id)) {
+    structure.erase(structure.begin() + (row - structure.data()));
+    rowIndex_.clear();
+  }
+}
+
 std::string SaverEquipment::BuildText() const {
   // Every change of one item writes all the diver's rows; those whose item did not change since the
   // last write are copied from it.

@@ -46,6 +46,8 @@ class SaverEquipment : public Component {
   void EquipmentChanged(const PassportPtr& pass, bool saveStructure, bool isPlayerOwn);
   /// Removes the row of a destroyed item and writes.
   void DeleteItem(const PassportPtr& pass);
+  /// Removes the row of an item that is not the diver's, without writing.
+  void ForgetRow(const std::string& id);
   /// Writes the diver's rows into the profile.
   void SaveStruct();
   /// The text `SaveStruct` stores.

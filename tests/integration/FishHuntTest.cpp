@@ -18,6 +18,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestEngine.h"
+#include "game/catalogue/Equipment.h"
 #include "game/catalogue/EquipmentControllerExtensions.h"
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/PlayerParams.h"
@@ -150,4 +151,45 @@ TEST(FishScenario, RingFishAreKilledAndPocketedAndAHitPikeBites) {
 
   auto events = EventCounts(te.dataDir() / "analytics" / "eventlog.jsonl");
   EXPECT_EQ(events["FISH_KILLED"], 3);
+}
+
+namespace {
+/// How many fish items lie loose in the level's item node.
+int LooseFishItems() {
+  const EquipmentSystem* es = EquipmentSystem::Instance();
+  int n = 0;
+  for (Transform* c : es->scene->virtualGO->transform()->children()) {
+    const auto* eq = c->gameObject()->GetComponent<Equipment>();
+    if (eq && eq->equipment && eq->equipment->equipmentCategory == EquipmentCategory::Fishes) ++n;
+  }
+  return n;
+}
+}  // namespace
+
+// Fish that leave the lake uncaught take their items along, so dive after dive the level's items do
+// not pile up; a fish caught first keeps its item, in the pocket.
+TEST(FishScenario, UncaughtFishLeaveNoItemsBehindAndACatchKeepsItsItem) {
+  TestEngine te;
+  Random::InitState(11);
+  CompletedTutorial tutorialDone;
+  GameScene::Build(GameSceneOptions{true, false});
+  GameManager* gm = GameManager::Instance();
+  ASSERT_NE(gm, nullptr);
+  if (!gm->fishRingSpawner) FishScene::Build(gm);
+  ASSERT_TRUE(te.StepUntil([&] { return gm->fishRingSpawner && gm->fishRingSpawner->spawnedFishes.size() > 40; }, 600));
+  EquipmentSystem* es = EquipmentSystem::Instance();
+  ASSERT_TRUE(es && es->scene && es->scene->virtualGO && es->pocket);
+  EXPECT_GE(LooseFishItems(), 40);
+
+  const PassportPtr caught = gm->fishRingSpawner->spawnedFishes.front().fishPassport;
+  ASSERT_TRUE(es->equipmentControllerExt->ChangeParent(caught, es->pocket, false));
+  for (int dive = 0; dive < 2; ++dive) {
+    gm->fishRingSpawner->UnloadFishes();
+    te.Step(2);
+    EXPECT_EQ(LooseFishItems(), 0) << "dive " << dive;
+    gm->fishRingSpawner->onStart(PlatformSDKs::Instance()->playerInfo()->Lake(), 57);
+    te.Step(2);
+  }
+  EXPECT_TRUE(caught->virtualGO) << "the catch keeps its item";
+  EXPECT_EQ(caught->eqSer.parentStr, es->pocket->eqSer.id);
 }

@@ -343,4 +343,8 @@ void FishNPC::Move() {
 void FishNPC::OnDestroy() {
   // Markers are nobody else's: one per fish, gone with it, so replacements do not pile them up.
   if (target) Destroy(target.get());
+  // A fish that leaves uncaught takes its item along, or the lake's items would pile up dive after
+  // dive; a caught fish's item has moved on to the pocket and stays.
+  if (EquipmentSystem* es = EquipmentSystem::Instance(); es && es->equipmentControllerExt && passport)
+    es->equipmentControllerExt->ForgetLooseItem(passport);
 }
