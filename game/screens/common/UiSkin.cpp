@@ -90,6 +90,13 @@ std::shared_ptr<Sprite> Make(std::string_view name) {
                    {[](float x, float y) { return std::max(Box(x, y, 32, 32, 29, 29, 18), 34 - y); }, kWhite}});
   if (n == "Bar") return sliced(32, 10, {{[](float x, float y) { return Box(x, y, 16, 16, 15, 15, 10); }, kWhite}});
   if (n == "Badge") return sliced(48, 22, {{[](float x, float y) { return Box(x, y, 24, 24, 23, 23, 22); }, kWhite}});
+  if (n == "Check")
+    // A tick in a disc: a task done and paid.
+    return icon({{[](float x, float y) { return Circle(x, y, C, C, 28); }, kWhite},
+                 {[](float x, float y) {
+                    return std::min(Capsule(x, y, 17, 33, 28, 21, 4.5f), Capsule(x, y, 28, 21, 47, 45, 4.5f));
+                  },
+                  Color(0.06f, 0.18f, 0.26f, 1)}});
   if (n == "Slot")
     return sliced(64, 14,
                   {{[](float x, float y) { return std::max(Box(x, y, 32, 32, 30, 30, 14), -Box(x, y, 32, 32, 26, 26, 11)); },

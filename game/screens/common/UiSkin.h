@@ -33,7 +33,7 @@ inline const Color silhouette{0.02f, 0.06f, 0.10f, 0.85f};
 }  // namespace Colors
 
 /// A picture of the skin by name ("Panel", "Button", "Gold", "Gem", "Pearl", "Param/oxygen",
-/// "Tab/0" ... "Tab/4", "Figure", "Slot", "Fish", "Arrow", "Badge", "Bar"); an unknown name
+/// "Tab/0" ... "Tab/4", "Figure", "Slot", "Fish", "Arrow", "Badge", "Check", "Bar"); an unknown name
 /// gives none.
 std::shared_ptr<Sprite> Get(std::string_view name);
 /// The resource path under which a picture is registered ("Skin/Gold").

@@ -114,7 +114,7 @@ void RegisterRow() {
       if (self) self->ClaimBtnx2();
     }).Pos(75, 0).Size(140, 54);
 
-    UiNode complete = UiSkin::Icon(row, "Complete", "Badge", 48, Colors::accent);
+    UiNode complete = UiSkin::Icon(row, "Complete", "Check", 48, Colors::accent);
     complete.Pos(470, 0);
     ui->complete = complete.gameObject();
     UiNode done = UiBuilder::Panel(row, "CompletePanel");
