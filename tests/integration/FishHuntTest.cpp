@@ -64,6 +64,16 @@ void IntoTheLineOfFire(FishNPC* fish, GameManager& gm) {
   fish->target->transform()->SetPosition(fish->transform()->position() + ahead * 0.5f);
 }
 
+/// The assembled game in the first lake, with the fish the scene assembly takes in once it calls
+/// for them (until then the test does).
+GameManager* StartTheGame() {
+  Random::InitState(11);
+  GameScene::Build(GameSceneOptions{true, false});
+  GameManager* gm = GameManager::Instance();
+  if (gm && !gm->fishRingSpawner) FishScene::Build(gm);
+  return gm;
+}
+
 }  // namespace
 
 // The whole game, headless, played by the shipped input script in the first lake: the ring
@@ -71,13 +81,9 @@ void IntoTheLineOfFire(FishNPC* fish, GameManager& gm) {
 // that takes a harpoon turns on the diver and bites; checked in the saved profile and analytics.
 TEST(FishScenario, RingFishAreKilledAndPocketedAndAHitPikeBites) {
   TestEngine te;
-  Random::InitState(11);
   CompletedTutorial tutorialDone;
-  GameScene::Build(GameSceneOptions{true, false});
-  GameManager* gm = GameManager::Instance();
+  GameManager* gm = StartTheGame();
   ASSERT_NE(gm, nullptr);
-  // The scene assembly takes the fish in once it calls for them; until then the test does.
-  if (!gm->fishRingSpawner) FishScene::Build(gm);
   te.engine().GetSystem<InputSystem>().Play(
       InputScript::Load(std::filesystem::path(LD_SOURCE_DIR) / "tests/scenarios/fish_hunt_ring_and_predator.txt"));
 
@@ -170,12 +176,9 @@ int LooseFishItems() {
 // not pile up; a fish caught first keeps its item, in the pocket.
 TEST(FishScenario, UncaughtFishLeaveNoItemsBehindAndACatchKeepsItsItem) {
   TestEngine te;
-  Random::InitState(11);
   CompletedTutorial tutorialDone;
-  GameScene::Build(GameSceneOptions{true, false});
-  GameManager* gm = GameManager::Instance();
+  GameManager* gm = StartTheGame();
   ASSERT_NE(gm, nullptr);
-  if (!gm->fishRingSpawner) FishScene::Build(gm);
   ASSERT_TRUE(te.StepUntil([&] { return gm->fishRingSpawner && gm->fishRingSpawner->spawnedFishes.size() > 40; }, 600));
   EquipmentSystem* es = EquipmentSystem::Instance();
   ASSERT_TRUE(es && es->scene && es->scene->virtualGO && es->pocket);

@@ -5,11 +5,8 @@
 #include <memory>
 #include <string>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
 #include "CompletedTutorial.h"
+#include "PictureFile.h"
 #include "app/GameScene.h"
 #include "app/WindowRunner.h"
 #include "engine/input/InputScript.h"
@@ -28,29 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool Required() {
-  const char* v = std::getenv("LD_RENDER_CHECK");
-  return v && *v && std::string(v) != "0";
-}
-
-/// A picture at 1280x720, from the bottom-left, 0..1 per channel.
-struct Picture {
-  int w = 0, h = 0;
-  unsigned char* px = nullptr;
-  ~Picture() { stbi_image_free(px); }
-  Color At(int x, int y) const {
-    const unsigned char* p = px + (static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3;
-    return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
-  }
-  template <class F>
-  int Count(int x0, int y0, int x1, int y1, F f) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += f(At(x, y)) ? 1 : 0;
-    return n;
-  }
-};
 
 /// The skin's accent: the active tab's cyan.
 bool Accent(Color c) { return c.r < 0.25f && c.g > 0.8f && c.b > 0.8f; }
@@ -141,10 +115,8 @@ void ShootAll(SystemLanguage language, bool check) {
   s.Shoot("victory", 20);  // after the frame's half-second slide
   if (!check) return;
   // The shop: its panel over the screen, the active tab's cyan and the rows' green buttons.
-  Picture pic;
-  int channels = 0;
-  pic.px = stbi_load(first.string().c_str(), &pic.w, &pic.h, &channels, 3);
-  ASSERT_TRUE(pic.px && pic.w == 1280 && pic.h == 720) << first;
+  Picture pic(first);
+  ASSERT_TRUE(pic.ok()) << first;
   EXPECT_GT(pic.Count(60, 100, 840, 500, Panel), 780 * 400 / 3) << "the shop's panel and rows";
   EXPECT_GT(pic.Count(52, 540, 160, 630, Accent), 200) << "the first tab lit";
   EXPECT_GT(pic.Count(600, 100, 840, 500, Green), 2000) << "the rows' buy buttons";
