@@ -18,26 +18,7 @@
 #include "game/catalogue/EquipmentSystem.h"
 #include "game/catalogue/LoaderEquipment.h"
 #include "game/diver/DiverWorld.h"
-
-class PlacedFish : public Component, public IFishTarget {
- public:
-  PassportPtr passport;
-  FishState state = FishState::Moving;
-  PassportPtr FishPassport() const override { return passport; }
-  bool FishHasPearl() const override { return false; }
-  float FishNearAlertDist() const override { return 4; }
-  FishState FishCurrentState() const override { return state; }
-  Vector3 AimPoint() const override { return transform()->position(); }
-  Transform* FishTransform() const override { return transform(); }
-  void GetHit() override {}
-  void SetState(FishState s) override {
-    if (s != FishState::Death) return;
-    passport->eqSer.isDead = true;
-    state = FishState::None;
-    Destroy(gameObject(), 1);
-  }
-  bool wantsFrameCalls() const override { return false; }
-};
+#include "support/PlacedFish.h"
 
 /// A fish of `kind` at `at`, dying to the first hit.
 inline PlacedFish* PlaceFish(EquipmentType kind, Vector3 at) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameScene.h"
+#include "PlacedFish.h"
 #include "engine/core/Random.h"
 #include "engine/drivers/gl/GlOffscreenContext.h"
 #include "engine/drivers/gl/GlRenderer.h"
@@ -51,55 +52,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A fish of the lake as the rivals and the speargun see it, until the world's fish land: an
-/// item of the level made from the catalogue, a collider two levels below on the fish layer, a
-/// slow drift, and death.
-class DriftingFish : public Component, public IFishTarget {
- public:
-  PassportPtr passport;
-  FishState state = FishState::Moving;
-  Vector3 drift;
-  PassportPtr FishPassport() const override { return passport; }
-  bool FishHasPearl() const override { return false; }
-  float FishNearAlertDist() const override { return 4; }
-  FishState FishCurrentState() const override { return state; }
-  Vector3 AimPoint() const override { return transform()->position(); }
-  Transform* FishTransform() const override { return transform(); }
-  void GetHit() override {}
-  void SetState(FishState s) override {
-    if (s != FishState::Death) return;
-    passport->eqSer.isDead = true;
-    state = FishState::None;
-    Destroy(gameObject(), 1);
-  }
-  void Update() override {
-    if (state == FishState::Moving) transform()->SetPosition(transform()->position() + drift * Time::deltaTime());
-  }
-};
-
-DriftingFish* SpawnFish(Vector3 at, EquipmentType type) {
-  EquipmentSystem* es = EquipmentSystem::Instance();
-  PassportPtr record = es->equipmentControllerExt->GetEquipmentByType(type);
-  GameObject* node = es->loaderEquipment->CreateEquipment(*record, false, es->scene->virtualGO->transform(), true);
-  GameObject* root = GameObject::Create(std::string(ToString(type)));
-  root->transform()->SetPosition(at);
-  GameObject* body = GameObject::Create("Body", root->transform());
-  GameObject* hitbox = GameObject::Create("Hitbox", body->transform());
-  hitbox->SetLayer(LayerMask::NameToLayer("enemy"));
-  hitbox->AddComponent<SphereCollider>()->SetRadius(0.4f);
-  auto* fish = root->AddComponent<DriftingFish>();
-  fish->passport = node->GetComponent<Equipment>()->equipment;
-  fish->passport->eqSer.healthAmount = 1;
-  fish->passport->gO = root;
+/// A fish of the kind at a point, drifting slowly across the lake.
+PlacedFish* SpawnFish(Vector3 at, EquipmentType type) {
+  PlacedFish* fish = PlaceFish(type, at);
+  fish->passport->gO = fish->gameObject();
   fish->drift = Vector3(Random::Range(-0.3f, 0.3f), 0, Random::Range(-0.3f, 0.3f));
   return fish;
-}
-
-std::map<std::string, int> EventCounts(const fs::path& file) {
-  std::map<std::string, int> counts;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) ++counts[nlohmann::json::parse(line)["name"].get<std::string>()];
-  return counts;
 }
 
 }  // namespace
@@ -186,7 +144,7 @@ TEST(RivalsPictures, TheContestFromTheBoatToTheResults) {
   GameScene::Build(GameSceneOptions{true, false});
   GameManager* gm = GameManager::Instance();
   Tournament* tournament = gm->tournament.get();
-  std::vector<Ref<DriftingFish>> fish;
+  std::vector<Ref<PlacedFish>> fish;
   RivalServices::Current().fishes = [&fish] {
     std::vector<PassportPtr> out;
     for (const auto& f : fish)
@@ -207,7 +165,7 @@ TEST(RivalsPictures, TheContestFromTheBoatToTheResults) {
   auto mesh = Mesh::CreateSphere(0.5f, 12, 8);
   for (int i = 0; i < 12; ++i) {
     const float a = 6.2832f * static_cast<float>(i) / 12, r = 12.0f + static_cast<float>(i % 3) * 3;
-    DriftingFish* f = SpawnFish(Vector3(boat.x + r * std::cos(a), GameManager::waterLevel() - 5, boat.z + r * std::sin(a)),
+    PlacedFish* f = SpawnFish(Vector3(boat.x + r * std::cos(a), GameManager::waterLevel() - 5, boat.z + r * std::sin(a)),
                                 EquipmentType::Carp);
     GameObject* body = f->transform()->GetChild(0)->gameObject();
     body->AddComponent<MeshFilter>()->SetSharedMesh(mesh);

@@ -16,7 +16,7 @@ class Harpoon : public RivalStage {
     r->transform()->SetPosition(Vector3(0, 40, 0));
     return r;
   }
-  void Shoot(NPCController* r, StillFish* f) {
+  void Shoot(NPCController* r, PlacedFish* f) {
     r->target = f->transform();
     r->SetStatus(NPCStatus::TargetReached);
   }
@@ -41,8 +41,8 @@ class HarpoonFlight : public Harpoon, public ::testing::WithParamInterface<Fligh
 // The harpoon homes in, and a fish that outruns it past the range is taken all the same.
 TEST_P(HarpoonFlight, AlwaysTakesTheFishIntoTheRivalsContainer) {
   NPCController* rival = ReadyRival();
-  StillFish* f = AddFish(Vector3(0, 40, GetParam().distance));
-  f->fleeSpeed = GetParam().fleeSpeed;
+  PlacedFish* f = AddFish(Vector3(0, 40, GetParam().distance));
+  f->drift = Vector3(0, 0, GetParam().fleeSpeed);
   const PassportPtr record = f->passport;
   Shoot(rival, f);
   te.Advance(3);
@@ -65,10 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HarpoonFlight,
 
 TEST_F(Harpoon, TheCatchIsAnnouncedOnceAfterAFifthAndTheNextChoiceComesAfterOneAndAFifth) {
   NPCController* rival = ReadyRival();
-  StillFish* f = AddFish(Vector3(0, 40, 6));
+  PlacedFish* f = AddFish(Vector3(0, 40, 6));
   Shoot(rival, f);
   double hit = -1, nextChoice = -1;
-  StillFish* next = nullptr;
+  PlacedFish* next = nullptr;
   for (int frame = 0; frame < 150; ++frame) {
     te.Step();
     if (hit < 0 && rival->_shooting->_harpoonState == NPCShooting::HarpoonState::HitFish) {
@@ -87,7 +87,7 @@ TEST_F(Harpoon, TheCatchIsAnnouncedOnceAfterAFifthAndTheNextChoiceComesAfterOneA
 // counts nothing.
 TEST_F(Harpoon, AFishTheDiverHasKilledStaysHisCatch) {
   NPCController* rival = ReadyRival();
-  StillFish* f = AddFish(Vector3(0, 40, 9));
+  PlacedFish* f = AddFish(Vector3(0, 40, 9));
   const PassportPtr record = f->passport;
   Shoot(rival, f);
   items.ops->ChangeParent(record, items.es->pocket, false);
@@ -102,12 +102,12 @@ TEST_F(Harpoon, AFishTheDiverHasKilledStaysHisCatch) {
 // next shot when its own second is up.
 TEST_F(Harpoon, AnEarlierHitSequenceNeverEndsALaterShot) {
   NPCController* rival = ReadyRival();
-  StillFish* first = AddFish(Vector3(0, 40, 3));
+  PlacedFish* first = AddFish(Vector3(0, 40, 3));
   Shoot(rival, first);
   ASSERT_TRUE(te.StepUntil([&] { return !catches.empty(); }, 60));
   Destroy(first->gameObject());
   te.Step(2);
-  StillFish* second = AddFish(Vector3(0, 40, 30));
+  PlacedFish* second = AddFish(Vector3(0, 40, 30));
   Shoot(rival, second);
   ASSERT_EQ(rival->_shooting->_harpoonState, NPCShooting::HarpoonState::MoveArrow);
   te.Advance(1.0);
@@ -119,7 +119,7 @@ TEST_F(Harpoon, AnEarlierHitSequenceNeverEndsALaterShot) {
 // must go with it instead of writing into the freed material.
 TEST_F(Harpoon, TheHitTintEndsWithTheFishsBody) {
   NPCController* rival = ReadyRival();
-  StillFish* f = AddFish(Vector3(0, 40, 5));
+  PlacedFish* f = AddFish(Vector3(0, 40, 5));
   f->gameObject()->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>());
   Shoot(rival, f);
   ASSERT_TRUE(te.StepUntil([&] { return !fish[0]; }, 90)) << "the body goes a second after the catch";

@@ -8,9 +8,9 @@ using RivalDivers = RivalStage;
 
 // Three fish 4, 8 and 12 m from the rivals: each choice takes the farthest fish no rival holds.
 TEST_F(RivalDivers, EachChoiceTakesTheFarthestFishNoRivalHolds) {
-  StillFish* near = AddFish(Vector3(0, 40, 4));
-  StillFish* mid = AddFish(Vector3(0, 40, 8));
-  StillFish* far = AddFish(Vector3(0, 40, 12));
+  PlacedFish* near = AddFish(Vector3(0, 40, 4));
+  PlacedFish* mid = AddFish(Vector3(0, 40, 8));
+  PlacedFish* far = AddFish(Vector3(0, 40, 12));
   std::vector<NPCController*> rivals;
   for (int i = 0; i < 4; ++i) rivals.push_back(AddRival(Vector3(0, 40, 0)));
   std::vector<Transform*> chosen;
@@ -34,7 +34,7 @@ class FishChoice : public RivalStage, public ::testing::WithParamInterface<Exclu
 
 TEST_P(FishChoice, PassesOverFishThatAreNotFree) {
   const Exclusion c = GetParam();
-  std::vector<StillFish*> f{AddFish(Vector3(0, 40, 5)), AddFish(Vector3(0, 40, 9))};
+  std::vector<PlacedFish*> f{AddFish(Vector3(0, 40, 5)), AddFish(Vector3(0, 40, 9))};
   NPCController* chooser = AddRival(Vector3(0, 40, 0));
   NPCController* other = AddRival(Vector3(0, 40, 0));
   switch (c.how) {
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FishChoice,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RivalDivers, DiveSinksAboutOneMetreThenGoesForAFish) {
-  StillFish* f = AddFish(Vector3(0, 30, 30));
+  PlacedFish* f = AddFish(Vector3(0, 30, 30));
   NPCController* rival = AddRival(Vector3(0, 56, 0));
   float lowest = 56;
   ASSERT_TRUE(te.StepUntil([&] {
@@ -86,7 +86,7 @@ TEST_F(RivalDivers, APausedRivalNeitherDivesOnNorMoves) {
 // Within 5 degrees of its fish, a rival beyond its range swims straight on without turning, and
 // stops to shoot at the range.
 TEST_F(RivalDivers, SwimsStraightToTheRangeThenShoots) {
-  StillFish* f = AddFish(Vector3(0.3f, 40, 14));
+  PlacedFish* f = AddFish(Vector3(0.3f, 40, 14));
   NPCController* rival = AddRival(Vector3(0, 40, 0));
   FinishDive(rival);
   rival->transform()->SetPosition(Vector3(0, 40, 0));
@@ -129,7 +129,7 @@ TEST_F(RivalDivers, ARivalWithNoFishLooksAgainWhenFishArrive) {
   NPCController* rival = AddRival(Vector3(0, 40, 0));
   FinishDive(rival);
   EXPECT_EQ(rival->npcStatus, NPCStatus::FindTarget);
-  StillFish* f = AddFish(Vector3(0, 40, 30));
+  PlacedFish* f = AddFish(Vector3(0, 40, 30));
   te.Step(NPCController::kRetryFrames + 1);
   EXPECT_EQ(rival->npcStatus, NPCStatus::GotoTarget);
   EXPECT_EQ(rival->target.get(), f->transform());
@@ -139,8 +139,8 @@ TEST_F(RivalDivers, ARivalWithNoFishLooksAgainWhenFishArrive) {
 // rival that is not shooting yet: the rival turns to another fish in the same call. A rival that
 // is shooting says so, and keeps its fish.
 TEST_F(RivalDivers, ARivalFreedByTheDiverTurnsToAnotherFishAtOnce) {
-  StillFish* shared = AddFish(Vector3(0, 40, 30));
-  StillFish* other = AddFish(Vector3(0, 40, 20));
+  PlacedFish* shared = AddFish(Vector3(0, 40, 30));
+  PlacedFish* other = AddFish(Vector3(0, 40, 20));
   NPCController* rival = AddRival(Vector3(0, 40, 0));
   FinishDive(rival);
   ASSERT_EQ(rival->target.get(), shared->transform());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "support/PlacedFish.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -27,31 +28,6 @@
 #include "game/world/rivals/scene/RivalPrefabs.h"
 
 namespace rivals_test {
-
-/// A fish as the rivals see it: its item, its state, and death that removes it a second later.
-class StillFish : public Component, public IFishTarget {
- public:
-  PassportPtr passport;
-  FishState state = FishState::Moving;
-  /// Metres per second along +Z: a fish that flees.
-  float fleeSpeed = 0;
-  PassportPtr FishPassport() const override { return passport; }
-  bool FishHasPearl() const override { return false; }
-  float FishNearAlertDist() const override { return 4; }
-  FishState FishCurrentState() const override { return state; }
-  Vector3 AimPoint() const override { return transform()->position(); }
-  Transform* FishTransform() const override { return transform(); }
-  void GetHit() override {}
-  void SetState(FishState s) override {
-    if (s != FishState::Death) return;
-    passport->eqSer.isDead = true;
-    state = FishState::None;
-    Destroy(gameObject(), 1);
-  }
-  void Update() override {
-    if (fleeSpeed > 0) transform()->SetPosition(transform()->position() + Vector3(0, 0, fleeSpeed * Time::deltaTime()));
-  }
-};
 
 inline constexpr const char* kRowPrefab = "Test/TournamentRow";
 
@@ -78,7 +54,7 @@ class RivalStage : public ::testing::Test {
     RivalServices& s = RivalServices::Current();
     s.fishes = [this] {
       std::vector<PassportPtr> out;
-      for (const Ref<StillFish>& f : fish)
+      for (const Ref<PlacedFish>& f : fish)
         if (f) out.push_back(f->passport);
       return out;
     };
@@ -125,12 +101,12 @@ class RivalStage : public ::testing::Test {
   }
 
   /// A fish of the lake at a point: an item in the level's container and its object.
-  StillFish* AddFish(Vector3 at) {
+  PlacedFish* AddFish(Vector3 at) {
     GameObject* node = items.loader->CreateEquipment(*items.record(EquipmentType::Carp), false,
                                                      items.es->scene->virtualGO->transform(), true);
     GameObject* body = GameObject::Create("Carp" + std::to_string(fish.size()));
     body->transform()->SetPosition(at);
-    auto* f = body->AddComponent<StillFish>();
+    auto* f = body->AddComponent<PlacedFish>();
     f->passport = ItemWorld::ItemOf(node);
     f->passport->gO = body;
     fish.emplace_back(f);
@@ -157,7 +133,7 @@ class RivalStage : public ::testing::Test {
   ItemWorld items;
   GameManager* gm = nullptr;
   Tournament* tournament = nullptr;
-  std::vector<Ref<StillFish>> fish;
+  std::vector<Ref<PlacedFish>> fish;
   IFishTarget* crosshair = nullptr;
 };
 
