@@ -87,18 +87,28 @@ void FishSpawner::SpawnObjects(const PassportPtr& fishPass, int n, float x, floa
     float y = Random::Range(f + 0.5f * d - 0.8f * d, f + 0.5f * d + 1.2f * d);
     y = Mathf::Clamp(y, f + 0.5f, Mathf::Max(f + 0.5f, waterLevel - 1));
     GameObject* obj = Instantiate(prefab, Vector3(px, y, pz), Quaternion::identity, fishContainer ? fishContainer->transform() : nullptr);
-    obj->SetName(obj->name() + Format("_{0}", k));
-    auto* fish = obj->GetComponent<FishNPC>();
-    if (!fish) {
-      Destroy(obj);
-      continue;
-    }
-    fish->passport = fishPass;
-    fish->onStart(waterLevel);
+    if (!StartCopy(obj, fishPass, k)) continue;
     obj->SetActive(true);
     Adopt(obj, fishPass);
   }
   Debug::Log(Format("Создано {0} объектов из {1}.", visited, n));
+}
+
+FishNPC* FishSpawner::StartCopy(GameObject* obj, const PassportPtr& fishPass, int k) {
+  obj->SetName(obj->name() + Format("_{0}", k));
+  auto* fish = obj->GetComponent<FishNPC>();
+  if (!fish) {
+    Destroy(obj);
+    return nullptr;
+  }
+  fish->passport = fishPass;
+  fish->onStart(waterLevel);
+  return fish;
+}
+
+void FishSpawner::LogCurrentKind() const {
+  Debug::Log(Format("Начался спаун рыб типа {0} с радиусом {1}", KindName(sortedFishesRange[static_cast<std::size_t>(currentFishIndex)]),
+                    currentRadius));
 }
 
 void FishSpawner::Update() {
@@ -109,14 +119,12 @@ void FishSpawner::Update() {
   if (currentRadius < playerRadius) {
     currentRadius += 100;
     currentFishIndex = std::min(currentFishIndex + 1, last);
-    Debug::Log(Format("Начался спаун рыб типа {0} с радиусом {1}", KindName(sortedFishesRange[static_cast<std::size_t>(currentFishIndex)]),
-                      currentRadius));
+    LogCurrentKind();
   }
   if (playerRadius < currentRadius - 100) {
     currentFishIndex = std::max(currentFishIndex - 1, 0);
     currentRadius = std::max(currentRadius - 100, 100.0f);
-    Debug::Log(Format("Начался спаун рыб типа {0} с радиусом {1}", KindName(sortedFishesRange[static_cast<std::size_t>(currentFishIndex)]),
-                      currentRadius));
+    LogCurrentKind();
   }
   std::erase_if(fishes, [&](const Ref<GameObject>& f) {
     if (!f) return true;
@@ -142,14 +150,8 @@ int FishSpawner::CreateNewFish(const PassportPtr& fishPass, int count, int minRa
   int made = 0;
   for (int i = 0; i < n; ++i) {
     GameObject* obj = Instantiate(prefab, fishContainer ? fishContainer->transform() : nullptr);
-    obj->SetName(obj->name() + Format("_{0}", i));
-    auto* fish = obj->GetComponent<FishNPC>();
-    if (!fish) {
-      Destroy(obj);
-      continue;
-    }
-    fish->passport = fishPass;
-    fish->onStart(waterLevel);
+    FishNPC* fish = StartCopy(obj, fishPass, i);
+    if (!fish) continue;
     const Vector3 p = fish->GetPosition(player->transform()->position(), minRange, maxRange, true);
     if (p.sqrMagnitude() < 1e-10f) {
       Debug::Log(Format("Destroy fish {0}", p));

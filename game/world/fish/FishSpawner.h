@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "game/catalogue/EquipmentPassport.h"
 
+class FishNPC;
+
 /// An older spawner that keeps a fixed number of fish near the diver and changes their kind with
 /// every 100 m of his distance from the world's origin; it can also scatter a group of fish over
 /// a grid once. Nothing in the dive starts it; a scene that wants it calls `onStart` and sets
@@ -39,5 +41,10 @@ class FishSpawner : public Component {
 
  private:
   void Adopt(GameObject* obj, const PassportPtr& fishPass);
+  /// Names the `k`-th copy of a kind and starts its fish; a copy without a fish is destroyed and
+  /// gives none.
+  FishNPC* StartCopy(GameObject* obj, const PassportPtr& fishPass, int k);
+  /// Logs the kind that spawns now.
+  void LogCurrentKind() const;
   Subscription deathSub_;
 };
