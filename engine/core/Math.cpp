@@ -407,7 +407,14 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) { return Matrix4x4(glm::mat4_cast(ToGl
 Matrix4x4 Matrix4x4::Scale(Vector3 v) { return Matrix4x4(glm::scale(glm::mat4(1.0f), ToGlm(v))); }
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
-  return Matrix4x4(Translate(position).m * Rotate(rotation).m * Scale(scale).m);
+  // Translate * Rotate * Scale without the two products: the rotation's columns scaled, and the
+  // position as the last column, which is what the products give.
+  glm::mat4 m = glm::mat4_cast(ToGlm(rotation.normalized()));
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  m[3] = glm::vec4(position.x, position.y, position.z, 1.0f);
+  return Matrix4x4(m);
 }
 
 Matrix4x4 Matrix4x4::Perspective(float fovDegrees, float aspect, float zNear, float zFar) {

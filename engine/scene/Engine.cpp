@@ -315,6 +315,7 @@ void Engine::MarkDestroyed(GameObject* g) {
     auto& ch = p->children_;
     ch.erase(std::remove(ch.begin(), ch.end(), g->transform_), ch.end());
     g->transform_->parent_ = nullptr;
+    g->transform_->MarkWorldStale();
   } else if (g->scene_) {
     auto& roots = g->scene_->roots_;
     roots.erase(std::remove(roots.begin(), roots.end(), g), roots.end());

@@ -6,17 +6,28 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/Engine.h"
 
-namespace {
+void Transform::MarkWorldStale() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  if (children_.empty()) return;
+  // Its own stack: a saved chain of items may nest far deeper than the call stack could follow.
+  std::vector<Transform*> todo(children_.begin(), children_.end());
+  while (!todo.empty()) {
+    Transform* t = todo.back();
+    todo.pop_back();
+    if (t->worldStale_) continue;
+    t->worldStale_ = true;
+    todo.insert(todo.end(), t->children_.begin(), t->children_.end());
+  }
+}
 
-// Calls f on each transform from the root down to t. World values are built in this order, as a
-// walk down from the root would build them, but without recursion: an item may sit a hundred
-// thousand parents deep. Most chains fit the buffer on the stack.
-template <class F>
-void FromRootDown(const Transform* t, F&& f) {
+void Transform::RebuildWorld() const {
+  // The stale ones from here up to the first parent whose values hold; most chains fit the
+  // buffer on the stack.
   std::array<const Transform*, 32> near{};
   std::vector<const Transform*> far;
   std::size_t n = 0;
-  for (; t; t = t->parent()) {
+  for (const Transform* t = this; t && t->worldStale_; t = t->parent_) {
     if (n < near.size()) {
       near[n] = t;
     } else {
@@ -24,53 +35,47 @@ void FromRootDown(const Transform* t, F&& f) {
     }
     ++n;
   }
-  for (std::size_t i = far.size(); i-- > 0;) f(*far[i]);
-  for (std::size_t i = std::min(n, near.size()); i-- > 0;) f(*near[i]);
+  auto build = [](const Transform& t) {
+    const Matrix4x4 local = Matrix4x4::TRS(t.localPosition_, t.localRotation_, t.localScale_);
+    if (const Transform* p = t.parent_) {
+      t.world_.matrix = p->world_.matrix * local;
+      t.world_.rotation = p->world_.rotation * t.localRotation_;
+      t.world_.scale = Vector3::Scale(p->world_.scale, t.localScale_);
+    } else {
+      t.world_.matrix = local;
+      t.world_.rotation = t.localRotation_;
+      t.world_.scale = t.localScale_;
+    }
+    t.worldStale_ = false;
+  };
+  for (std::size_t i = far.size(); i-- > 0;) build(*far[i]);
+  for (std::size_t i = std::min(n, near.size()); i-- > 0;) build(*near[i]);
 }
 
-}  // namespace
-
 Vector3 Transform::position() const {
-  return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  parent_->RefreshWorld();
+  return parent_->world_.matrix.MultiplyPoint3x4(localPosition_);
 }
 
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
+  MarkWorldStale();
 }
 
 Quaternion Transform::rotation() const {
-  Quaternion q = Quaternion::identity;
-  bool first = true;
-  FromRootDown(this, [&](const Transform& t) {
-    q = first ? t.localRotation_ : q * t.localRotation_;
-    first = false;
-  });
-  return q;
+  RefreshWorld();
+  return world_.rotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+  MarkWorldStale();
 }
 
 Vector3 Transform::lossyScale() const {
-  Vector3 s = Vector3::one;
-  bool first = true;
-  FromRootDown(this, [&](const Transform& t) {
-    s = first ? t.localScale_ : Vector3::Scale(s, t.localScale_);
-    first = false;
-  });
-  return s;
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 m;
-  bool first = true;
-  FromRootDown(this, [&](const Transform& t) {
-    const Matrix4x4 local = Matrix4x4::TRS(t.localPosition_, t.localRotation_, t.localScale_);
-    m = first ? local : m * local;
-    first = false;
-  });
-  return m;
+  RefreshWorld();
+  return world_.scale;
 }
 
 void Transform::Translate(const Vector3& delta, Space relativeTo) {
@@ -143,6 +148,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     roots.erase(std::remove(roots.begin(), roots.end(), g), roots.end());
   }
   parent_ = parent;
+  MarkWorldStale();
   if (parent_) {
     parent_->children_.push_back(this);
     g->scene_ = nullptr;
@@ -228,4 +234,6 @@ void Transform::TakeOver(Transform& old) {
   localScale_ = old.localScale_;
   parent_ = old.parent_;
   children_ = old.children_;
+  // This one starts stale; what hangs under it must be too.
+  for (Transform* c : children_) c->MarkWorldStale();
 }

@@ -8,17 +8,30 @@
 enum class Space { World, Self };
 
 /// Position, rotation and scale of an object, and its place in the hierarchy.
-/// Local values are stored; world values are derived through the parents.
+/// Local values are stored; world values are derived through the parents and kept until the
+/// transform or one of its parents changes.
 class Transform : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    MarkWorldStale();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.normalized();
+    MarkWorldStale();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    MarkWorldStale();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(const Vector3& e) {
+    localRotation_ = Quaternion::Euler(e);
+    MarkWorldStale();
+  }
 
   Vector3 position() const;
   void SetPosition(const Vector3& p);
@@ -38,7 +51,10 @@ class Transform : public Component {
   Vector3 up() const { return rotation() * Vector3::up; }
   void SetForward(const Vector3& f) { SetRotation(Quaternion::LookRotation(f)); }
 
-  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 localToWorldMatrix() const {
+    RefreshWorld();
+    return world_.matrix;
+  }
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
   Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -83,6 +99,23 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend class Engine;
+  /// The world values, built from the parent's and the local ones.
+  struct World {
+    Matrix4x4 matrix;
+    Quaternion rotation = Quaternion::identity;
+    Vector3 scale = Vector3::one;
+  };
+  /// Marks the world values of this transform and of everything under it as to be rebuilt. A
+  /// transform whose values are stale has only stale ones under it, so the walk stops there.
+  void MarkWorldStale();
+  /// Rebuilds the stale world values from the nearest up-to-date parent down to this one.
+  void RefreshWorld() const {
+    if (worldStale_) RebuildWorld();
+  }
+  void RebuildWorld() const;
+
+  mutable World world_;
+  mutable bool worldStale_ = true;
   Vector3 localPosition_ = Vector3::zero;
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3::one;

@@ -234,6 +234,39 @@ TEST(Scene, TransformSubtypeReplacesTransformInPlace) {
   EXPECT_EQ(g->GetComponents<Transform>().size(), 1u);
 }
 
+TEST(Scene, WorldValuesFollowEveryChangeAboveThem) {
+  class Special : public Transform {};
+  TestEngine te;
+  Transform* top = GameObject::Create("top")->transform();
+  Transform* mid = GameObject::Create("mid", top)->transform();
+  Transform* leaf = GameObject::Create("leaf", mid)->transform();
+  Transform* other = GameObject::Create("other")->transform();
+  other->SetPosition(Vector3{0, 100, 0});
+  leaf->SetLocalPosition(Vector3{0, 0, 1});
+  auto near = [](Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-4f; };
+  // Each change is made after the leaf's world values were read, so that stale ones would show.
+  EXPECT_TRUE(near(leaf->position(), Vector3{0, 0, 1}));
+  top->SetLocalPosition(Vector3{10, 0, 0});
+  EXPECT_TRUE(near(leaf->position(), Vector3{10, 0, 1}));
+  mid->SetLocalEulerAngles(Vector3{0, 90, 0});
+  EXPECT_TRUE(near(leaf->position(), Vector3{11, 0, 0}));
+  EXPECT_TRUE(near(leaf->forward(), Vector3{1, 0, 0}));
+  top->SetLocalScale(Vector3{2, 2, 2});
+  EXPECT_TRUE(near(leaf->position(), Vector3{12, 0, 0}));
+  EXPECT_TRUE(near(leaf->lossyScale(), Vector3{2, 2, 2}));
+  mid->SetParent(other, false);
+  EXPECT_TRUE(near(leaf->position(), Vector3{1, 100, 0}));
+  EXPECT_TRUE(near(leaf->lossyScale(), Vector3{1, 1, 1}));
+  // A transform replaced in place keeps what hangs under it where it was, and still moves it.
+  GameObject* midObject = mid->gameObject();
+  auto* special = midObject->AddComponent<Special>();
+  EXPECT_TRUE(near(leaf->position(), Vector3{1, 100, 0}));
+  other->Translate(Vector3{0, 1, 0}, Space::World);
+  EXPECT_TRUE(near(leaf->position(), Vector3{1, 101, 0}));
+  special->SetLocalRotation(Quaternion::identity);
+  EXPECT_TRUE(near(leaf->position(), Vector3{0, 101, 1}));
+}
+
 TEST(Scene, NoParentingMakesALoop) {
   struct Case {
     const char* moved;
