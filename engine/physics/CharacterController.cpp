@@ -27,7 +27,7 @@ struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
   Collider* collider = nullptr;
   btVector3 point, normal;
   // Terrains are swept apart: Bullet would test every triangle under the sweep's box.
-  mutable std::vector<TerrainCollider*> terrains;
+  std::vector<TerrainCollider*>* terrains = nullptr;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -37,7 +37,7 @@ struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
     if (o->getUserIndex() == kColliderObject && static_cast<Collider*>(o->getUserPointer())->isTrigger()) return false;
     if (g->transform()->IsChildOf(root)) return false;
     if (o->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
-      terrains.push_back(static_cast<TerrainCollider*>(static_cast<Collider*>(o->getUserPointer())));
+      terrains->push_back(static_cast<TerrainCollider*>(static_cast<Collider*>(o->getUserPointer())));
       return false;
     }
     return true;
@@ -144,26 +144,36 @@ bool CharacterController::Sweep(Vector3 from, Vector3 to, SweepHit& hit) const {
   sweepShape_->getAabb(toT, mn2, mx2);
   mn.setMin(mn2);
   mx.setMax(mx2);
+  // A lake of fish sweeps hundreds of times a frame: the lists are kept from one sweep to the next.
+  static thread_local std::vector<btCollisionObject*> found;
+  static thread_local std::vector<TerrainCollider*> terrains;
+  found.clear();
+  terrains.clear();
+  cb.terrains = &terrains;
   struct Candidates : btBroadphaseAabbCallback {
-    std::vector<btCollisionObject*> list;
+    std::vector<btCollisionObject*>* list;
     bool process(const btBroadphaseProxy* proxy) override {
-      list.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      list->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
       return true;
     }
   } candidates;
+  candidates.list = &found;
   ImplOf(*w).world.getBroadphase()->aabbTest(mn, mx, candidates);
-  for (btCollisionObject* o : candidates.list) {
-    if (!cb.needsCollision(o->getBroadphaseHandle())) continue;
+  // The capsule lies within this reach of its centre, whichever way a shape's frame turns it.
+  const btScalar reach = sweepRadius_ + sweepHalfHeight_ + kContactOffset;
+  const btVector3 a = ToBt(from), b = ToBt(to);
+  for (btCollisionObject* o : found) {
+    if (!cb.needsCollision(o->getBroadphaseHandle()) || !SegmentMayReach(o, a, b, reach)) continue;
     btCollisionWorld::objectQuerySingle(sweepShape_.get(), fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(),
                                         cb, 0);
   }
-  if (!cb.terrains.empty()) {
+  if (!terrains.empty()) {
     // The capsule as a stack of spheres no further apart than their radius: ground and slopes meet
     // the capsule's round ends, and the gaps between spheres stay well inside the skin.
     const Vector3 motion = to - from;
     const Vector3 dir = motion.normalized();
     const int count = sweepHalfHeight_ > 0 ? static_cast<int>(std::ceil(2 * sweepHalfHeight_ / sweepRadius_)) + 1 : 1;
-    for (TerrainCollider* terrain : cb.terrains) {
+    for (TerrainCollider* terrain : terrains) {
       for (int i = 0; i < count; ++i) {
         const float y = count == 1 ? 0 : -sweepHalfHeight_ + 2 * sweepHalfHeight_ * static_cast<float>(i) / (count - 1);
         float fraction;

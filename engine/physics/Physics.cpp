@@ -69,7 +69,9 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
   HitSet set;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ObjectPasses(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    // A small margin keeps rays that graze a box face in the exact test.
+    return ObjectPasses(o, mask, triggers) && SegmentMayReach(o, ToBt(from), ToBt(to), 1e-3f);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;

@@ -48,6 +48,37 @@ inline GameObject* OwnerOf(const btCollisionObject* o) {
   return nullptr;
 }
 
+/// Whether the segment a to b, grown by reach on every side, can meet the object's shape. The test
+/// is against the shape's own box in the shape's own frame, far tighter than the broadphase's fat
+/// world box, and lets a query skip Bullet's exact cast for most candidates. Shapes that are not
+/// convex always pass.
+inline bool SegmentMayReach(const btCollisionObject* o, const btVector3& a, const btVector3& b, btScalar reach) {
+  const btCollisionShape* shape = o->getCollisionShape();
+  if (!shape->isConvex()) return true;
+  btVector3 mn, mx;
+  shape->getAabb(btTransform::getIdentity(), mn, mx);
+  const btVector3 grow(reach, reach, reach);
+  mn -= grow;
+  mx += grow;
+  const btTransform toLocal = o->getWorldTransform().inverse();
+  const btVector3 la = toLocal(a);
+  const btVector3 d = toLocal(b) - la;
+  btScalar t0 = 0, t1 = 1;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(d[i]) < btScalar(1e-9)) {
+      if (la[i] < mn[i] || la[i] > mx[i]) return false;
+      continue;
+    }
+    btScalar ta = (mn[i] - la[i]) / d[i];
+    btScalar tb = (mx[i] - la[i]) / d[i];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 /// How a pair of colliders is touching after a step.
 struct Touch {
   Collider* a = nullptr;

@@ -106,6 +106,9 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   for (auto& m : layerMasks_) m = 0xFFFFFFFFu;
   impl_->dispatcher.setNearCallback(&NearCallback);
   impl_->world.setGravity(ToBt(gravity_));
+  // Every pose this world sets refreshes its object's box at once; Bullet needs to refresh only
+  // the boxes of the bodies it moves itself.
+  impl_->world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
