@@ -109,6 +109,9 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   // Every pose this world sets refreshes its object's box at once; Bullet needs to refresh only
   // the boxes of the bodies it moves itself.
   impl_->world.setForceUpdateAllAabbs(false);
+  // Boxes of moving objects reach ahead of them by half their size, so a fish swimming through the
+  // tree is refitted every few frames rather than every frame.
+  impl_->broadphase.m_prediction = 1.0f;
 }
 
 PhysicsWorld::~PhysicsWorld() {
