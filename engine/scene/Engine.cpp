@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Debug.h"
 #include "engine/scene/BuildScope.h"
@@ -30,10 +31,16 @@ Engine::Engine(std::unique_ptr<Clock> clock, double frameSeconds)
   s_current = this;
 }
 
+std::size_t engine_detail::NewSystemTypeSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 Engine::~Engine() {
   DestroyAll();
   routines_.StopEverything();
   // Systems may hold handles to objects; they go before the objects' memory does.
+  systemBySlot_.clear();
   orderedSystems_.clear();
   systems_.clear();
   objects_.clear();

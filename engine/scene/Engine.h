@@ -12,6 +12,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
+namespace engine_detail {
+/// A small number of its own for each type of system, handed out on first use.
+std::size_t NewSystemTypeSlot();
+template <class T>
+std::size_t SystemTypeSlot() {
+  static const std::size_t slot = NewSystemTypeSlot();
+  return slot;
+}
+}  // namespace engine_detail
+
 /// A service of the engine with its own places in the frame (physics, tweens, layout, rendering...).
 /// Modules create theirs on first use through Engine::GetSystem<T>().
 class EngineSystem {
@@ -69,8 +79,15 @@ class Engine {
   }
   template <class T>
   T* FindSystem() const {
-    for (const auto& s : systems_)
-      if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
+    // Systems are looked up millions of times a minute: each type remembers where its system is.
+    const std::size_t slot = engine_detail::SystemTypeSlot<T>();
+    if (slot < systemBySlot_.size() && systemBySlot_[slot]) return static_cast<T*>(systemBySlot_[slot]);
+    for (const auto& s : systems_) {
+      if (s.type != std::type_index(typeid(T))) continue;
+      if (systemBySlot_.size() <= slot) systemBySlot_.resize(slot + 1, nullptr);
+      systemBySlot_[slot] = s.system.get();
+      return static_cast<T*>(s.system.get());
+    }
     return nullptr;
   }
   const std::vector<EngineSystem*>& systems() const { return orderedSystems_; }
@@ -148,6 +165,7 @@ class Engine {
   RoutineScheduler routines_;
   std::vector<SystemSlot> systems_;
   std::vector<EngineSystem*> orderedSystems_;
+  mutable std::vector<EngineSystem*> systemBySlot_;
 
   friend class GameObject;
   friend class Component;
