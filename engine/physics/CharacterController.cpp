@@ -307,6 +307,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
   // Keep the world's copy of the capsule where the controller now is, for queries and other controllers.
   syncedPosition_ = t->position();
   syncedRotation_ = t->rotation();
+  syncedVersion_ = t->worldVersion();
   object_->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(end)));
   ImplOf(*w).world.updateSingleAabb(object_.get());
 

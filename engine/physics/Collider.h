@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -77,4 +78,5 @@ class Collider : public Component {
   int childIndex_ = -1;
   Vector3 syncedPosition_, syncedScale_;
   Quaternion syncedRotation_;
+  std::uint64_t syncedVersion_ = 0;  // the transform's world version the synced values were read at
 };

@@ -203,6 +203,7 @@ void PhysicsWorld::Register(Collider* c) {
   c->syncedPosition_ = pos;
   c->syncedRotation_ = rot;
   c->syncedScale_ = scale;
+  c->syncedVersion_ = t->worldVersion();
   c->shape_ = c->BuildShape(scale);
   impl_->colliders.push_back(c);
 
@@ -406,6 +407,8 @@ void PhysicsWorld::PushPoses(bool forStep) {
     Collider* c = impl_->colliders[i];
     if (c->body_ || !c->object_) continue;
     Transform* t = c->transform();
+    // Most colliders of a lake stand still: their transforms say so without being read.
+    if (t->worldVersion() == c->syncedVersion_) continue;
     const Vector3 scale = Abs(t->lossyScale());
     if (Moved(scale, c->syncedScale_)) {
       RebuildCollider(c);
@@ -413,6 +416,7 @@ void PhysicsWorld::PushPoses(bool forStep) {
     }
     const Vector3 pos = t->position();
     const Quaternion rot = t->rotation();
+    c->syncedVersion_ = t->worldVersion();
     if (!Moved(pos, c->syncedPosition_) && !Turned(rot, c->syncedRotation_)) continue;
     c->syncedPosition_ = pos;
     c->syncedRotation_ = rot;

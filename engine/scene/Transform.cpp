@@ -6,9 +6,15 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/Engine.h"
 
+std::uint64_t Transform::NextWorldVersion() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 void Transform::MarkWorldStale() {
   if (worldStale_) return;
   worldStale_ = true;
+  worldVersion_ = NextWorldVersion();
   if (children_.empty()) return;
   // Its own stack: a saved chain of items may nest far deeper than the call stack could follow.
   std::vector<Transform*> todo(children_.begin(), children_.end());
@@ -17,6 +23,7 @@ void Transform::MarkWorldStale() {
     todo.pop_back();
     if (t->worldStale_) continue;
     t->worldStale_ = true;
+    t->worldVersion_ = NextWorldVersion();
     todo.insert(todo.end(), t->children_.begin(), t->children_.end());
   }
 }

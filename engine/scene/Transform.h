@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +93,11 @@ class Transform : public Component {
 
   bool wantsFrameCalls() const override { return false; }
 
+  /// Changes whenever the world values of this transform may have changed (it, or a parent, was
+  /// moved, turned, scaled or reparented), and is never the same for two transforms: whoever copies
+  /// the world values can keep the number and skip the copy while it holds.
+  std::uint64_t worldVersion() const { return worldVersion_; }
+
  protected:
   /// Copies the place in the tree and the local values from the transform being replaced.
   virtual void TakeOver(Transform& old);
@@ -114,8 +120,11 @@ class Transform : public Component {
   }
   void RebuildWorld() const;
 
+  static std::uint64_t NextWorldVersion();
+
   mutable World world_;
   mutable bool worldStale_ = true;
+  std::uint64_t worldVersion_ = NextWorldVersion();
   Vector3 localPosition_ = Vector3::zero;
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3::one;
