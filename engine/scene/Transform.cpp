@@ -54,9 +54,19 @@ void Transform::RebuildWorld() const {
       t.world_.scale = t.localScale_;
     }
     t.worldStale_ = false;
+    t.inverseStale_ = true;
   };
   for (std::size_t i = far.size(); i-- > 0;) build(*far[i]);
   for (std::size_t i = std::min(n, near.size()); i-- > 0;) build(*near[i]);
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  RefreshWorld();
+  if (inverseStale_) {
+    world_.inverse = world_.matrix.inverse();
+    inverseStale_ = false;
+  }
+  return world_.inverse;
 }
 
 Vector3 Transform::position() const {

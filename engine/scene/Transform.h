@@ -56,7 +56,7 @@ class Transform : public Component {
     RefreshWorld();
     return world_.matrix;
   }
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
   /// Rotates a direction (no scale).
@@ -108,6 +108,7 @@ class Transform : public Component {
   /// The world values, built from the parent's and the local ones.
   struct World {
     Matrix4x4 matrix;
+    Matrix4x4 inverse;  // built when first asked for
     Quaternion rotation = Quaternion::identity;
     Vector3 scale = Vector3::one;
   };
@@ -124,6 +125,7 @@ class Transform : public Component {
 
   mutable World world_;
   mutable bool worldStale_ = true;
+  mutable bool inverseStale_ = true;
   std::uint64_t worldVersion_ = NextWorldVersion();
   Vector3 localPosition_ = Vector3::zero;
   Quaternion localRotation_ = Quaternion::identity;
