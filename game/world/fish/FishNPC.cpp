@@ -234,6 +234,8 @@ void FishNPC::Update() {
   const float d = Vector3::Distance(pos, diverPos);
   if (d > disableDist) {
     fleeing_ = false;
+    pendingDt_ = 0;
+    pendingFrames_ = 0;
     Rest(true);
     return;
   }
@@ -257,13 +259,27 @@ void FishNPC::Update() {
     }
     fleeing_ = true;
     fishSpeed = runspeed;
-    Move();
+    Move(Time::deltaTime() + pendingDt_, 1 + pendingFrames_);
+    pendingDt_ = 0;
+    pendingFrames_ = 0;
     return;
   }
   fleeing_ = false;
   if (target && Vector3::Distance(pos, target->transform()->position()) < 1) SetState(FishState::FindTarget);
   if (d > 3 * nearAlertDist) fishSpeed = walkspeed;
-  if (_fishState == FishState::Moving) Move();
+  if (_fishState != FishState::Moving) {
+    pendingDt_ = 0;
+    pendingFrames_ = 0;
+    return;
+  }
+  pendingDt_ += Time::deltaTime();
+  ++pendingFrames_;
+  // A wandering fish far off is a shape in the haze: it swims on one frame in two (fish take
+  // turns), twice as far, and a lake of fish costs half as much; near the diver every frame counts.
+  if (d > kNearSwim && (Time::frameCount() + probePhase_) % 2 != 0) return;
+  Move(pendingDt_, pendingFrames_);
+  pendingDt_ = 0;
+  pendingFrames_ = 0;
 }
 
 void FishNPC::Rest(bool rest) {
@@ -276,8 +292,7 @@ void FishNPC::Rest(bool rest) {
   if (hitCollider_) hitCollider_->SetEnabled(!rest);
 }
 
-void FishNPC::Move() {
-  const float dt = Time::deltaTime();
+void FishNPC::Move(float dt, int frames) {
   Transform* t = transform();
   // The fish's place and heading are read once and carried along: each read walks the chain of
   // parents, and a lake of fish reads them thousands of times a frame.
@@ -332,10 +347,11 @@ void FishNPC::Move() {
     floorY_ = floor.point.y;
   }
   if (hasFloor_) {
+    const float nudge = 0.03f * static_cast<float>(frames);
     if (pos.y - floorY_ < 0.2f) {
-      t->SetPosition(Vector3(pos.x, pos.y + 0.03f, pos.z));
+      t->SetPosition(Vector3(pos.x, pos.y + nudge, pos.z));
     } else if (pos.y > minDeepLevel - 1) {
-      t->SetPosition(Vector3(pos.x, pos.y - 0.03f, pos.z));
+      t->SetPosition(Vector3(pos.x, pos.y - nudge, pos.z));
     }
   }
 }

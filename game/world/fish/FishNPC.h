@@ -90,12 +90,15 @@ class FishNPC : public Component, public IFishTarget {
   void OnDestroy() override;
 
  private:
-  void Move();
+  /// Swims for the time given, which spans the number of frames given.
+  void Move(float dt, int frames);
   bool Alarmed(float distance) const;
   /// Takes the fish's body and hit hull out of the physics world, or puts them back.
   void Rest(bool rest);
   static constexpr int kProbeEvery = 6;
   static constexpr int kFlightEvery = 3;
+  /// Beyond this distance from the diver a wandering fish moves on one frame in two.
+  static constexpr float kNearSwim = 25;
   Collider* hitCollider_ = nullptr;
   int probePhase_ = 0;
   bool swimming_ = false;
@@ -106,5 +109,8 @@ class FishNPC : public Component, public IFishTarget {
   bool floorKnown_ = false, hasFloor_ = false;
   Vector3 floorProbeAt_;
   float floorY_ = 0;
+  /// Time and frames not yet swum by a distant fish.
+  float pendingDt_ = 0;
+  int pendingFrames_ = 0;
   FishState _fishState = FishState::None;
 };

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Intervals, FishBites, ::testing::Values(BiteCase{1.5f, 
 TEST_F(FishStage, AFishAtTheCeilingDoesNotSwimOnButSinksThreeCentimetresAFrame) {
   const PassportPtr kind = AddKind({.alert = 1});
   FishNPC* fish = Spawn(kind, Vector3(0, 50, 0));
-  PlaceDiver(Vector3(20, 50, 20));
+  PlaceDiver(Vector3(12, 50, 12));
   fish->transform()->SetPosition(Vector3(0, kWater - 0.5f, 0));
   fish->target->transform()->SetPosition(Vector3(0, kWater - 0.5f, 30));
   te_.Step(1);
@@ -127,6 +127,33 @@ TEST_F(FishStage, AFishAtTheCeilingDoesNotSwimOnButSinksThreeCentimetresAFrame) 
   const float settled = fish->transform()->position().y;
   te_.Step(5);
   EXPECT_GE(fish->transform()->position().y, settled - 0.031f) << "sinking stops once below the ceiling's band";
+}
+
+TEST_F(FishStage, AFarWanderingFishSwimsEveryOtherFrameAsFarAsANearOne) {
+  const PassportPtr kind = AddKind({.alert = 1, .walk = 2});
+  FishNPC* nearFish = Spawn(kind, Vector3(-10, 50, 0));
+  FishNPC* farFish = Spawn(kind, Vector3(30, 50, 0));
+  PlaceDiver(Vector3(-10, 50, -15));
+  for (FishNPC* f : {nearFish, farFish}) {
+    f->target->transform()->SetPosition(f->transform()->position() + Vector3(0, 0, 30));
+    f->transform()->SetRotation(Quaternion::identity);
+  }
+  te_.Step(1);
+  const Vector3 near0 = nearFish->transform()->position(), far0 = farFish->transform()->position();
+  float nearSwum = 0, farSwum = 0;
+  int farStill = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    const Vector3 n = nearFish->transform()->position(), f = farFish->transform()->position();
+    te_.Step(1);
+    const float nearStep = Vector3::Distance(nearFish->transform()->position(), n);
+    const float farStep = Vector3::Distance(farFish->transform()->position(), f);
+    EXPECT_GT(nearStep, 0.0f) << "a fish near the diver swims on every frame";
+    farStill += farStep == 0 ? 1 : 0;
+    nearSwum = Vector3::Distance(nearFish->transform()->position(), near0);
+    farSwum = Vector3::Distance(farFish->transform()->position(), far0);
+  }
+  EXPECT_EQ(farStill, 3) << "one frame in two";
+  EXPECT_NEAR(farSwum, nearSwum, 0.02f) << "and as far over the same time";
 }
 
 TEST_F(FishStage, WanderPointsLieAboveTheFloorAndNeverBelowTheStartHeight) {
