@@ -12,6 +12,8 @@ namespace {
 
 // Rays have to end somewhere for Bullet; no lake is this big.
 constexpr float kMaxRayLength = 5000.0f;
+// Rays up to this long look for their candidates in the box around them.
+constexpr float kShortRay = 8.0f;
 
 PhysicsWorld* QueryWorld() {
   PhysicsWorld* w = PhysicsWorld::Current();
@@ -144,7 +146,33 @@ bool RunRay(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t 
   ray.length = std::min(maxDistance, kMaxRayLength);
   ray.from = origin;
   ray.to = origin + dir * ray.length;
-  ImplOf(*w).world.rayTest(ToBt(ray.from), ToBt(ray.to), ray);
+  if (ray.length > kShortRay) {
+    ImplOf(*w).world.rayTest(ToBt(ray.from), ToBt(ray.to), ray);
+  } else {
+    // A short ray's candidates come faster from the box around it than from Bullet's walk along
+    // it; each candidate then gets the same exact test the walk would give it.
+    const btVector3 from = ToBt(ray.from), to = ToBt(ray.to);
+    btVector3 mn = from, mx = from;
+    mn.setMin(to);
+    mx.setMax(to);
+    static thread_local std::vector<btCollisionObject*> found;
+    found.clear();
+    struct Candidates : btBroadphaseAabbCallback {
+      std::vector<btCollisionObject*>* list;
+      bool process(const btBroadphaseProxy* proxy) override {
+        list->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+      }
+    } candidates;
+    candidates.list = &found;
+    ImplOf(*w).world.getBroadphase()->aabbTest(mn, mx, candidates);
+    const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    for (btCollisionObject* o : found) {
+      if (ray.m_closestHitFraction == 0) break;
+      if (!ray.needsCollision(o->getBroadphaseHandle())) continue;
+      btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), ray);
+    }
+  }
   out = std::move(ray.set);
   return !out.hits.empty();
 }
