@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -197,4 +198,64 @@ TEST(PhysicsQueries, ClosestPointAndBoundsFollowEachShape) {
   ASSERT_TRUE(Physics::Raycast({10, 30, 0}, Vector3::down, hit));
   EXPECT_EQ(hit.collider, hull);
   EXPECT_NEAR(hit.point.y, 12.0f, 0.03f);
+}
+
+TEST(PhysicsQueries, ShortAndLongRaysFindTheSameFirstHitOnEveryShape) {
+  TestEngine te;
+  // Turned shapes, whose world boxes are far looser than the shapes themselves.
+  GameObject* box = MakeBox("box", {0, 0, 0}, {1, 1, 3});
+  box->transform()->SetEulerAngles({0, 40, 25});
+  GameObject* capsuleObject = GameObject::Create("capsule");
+  capsuleObject->transform()->SetPosition({6, 0, 0});
+  capsuleObject->transform()->SetEulerAngles({60, 0, 30});
+  auto* capsule = capsuleObject->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.3f);
+  capsule->SetHeight(3);
+  GameObject* hullObject = GameObject::Create("hull");
+  hullObject->transform()->SetPosition({12, 0, 0});
+  hullObject->transform()->SetEulerAngles({10, 70, 0});
+  hullObject->transform()->SetLocalScale({1.5f, 1, 0.5f});
+  auto* hull = hullObject->AddComponent<MeshCollider>();
+  hull->SetPoints({{-1, -1, -1}, {1, -1, -1}, {-1, -1, 1}, {1, -1, 1}, {0, 1.5f, 0}});
+  hull->SetConvex(true);
+  MakeSphere("sphere", {18, 0, 0}, 0.8f);
+  GameObject* tile = GameObject::Create("tile");
+  tile->transform()->SetPosition({-5, -3, -5});
+  std::vector<float> flat(9 * 9, 0.0f);
+  tile->AddComponent<TerrainCollider>()->SetHeights(9, 9, flat, {30, 2, 10});
+
+  const std::vector<Collider*> solids = {box->GetComponent<BoxCollider>(), capsule, hull,
+                                         GameObject::Find("sphere")->GetComponent<SphereCollider>()};
+  int hits = 0;
+  for (float x = -2; x <= 20; x += 0.53f) {
+    for (float y = -2; y <= 2; y += 0.5f) {
+      for (const Vector3& dir : {Vector3(0, 0, -1), Vector3(0.3f, -0.4f, -1).normalized(), Vector3(-1, 0, -0.2f).normalized()}) {
+        const Vector3 from = Vector3(x, y, 3) - dir * 0.5f;
+        RaycastHit near, far;
+        // Just short of and just beyond the length where rays change how they find candidates.
+        const bool shortHit = Physics::Raycast(from, dir, near, 7.9f);
+        const bool longHit = Physics::Raycast(from, dir, far, 8.1f);
+        const bool longWithin = longHit && far.distance <= 7.9f;
+        ASSERT_EQ(shortHit, longWithin) << x << "," << y;
+        // Whatever a ray passes through, it hits there or sooner.
+        for (float t = 0; t <= 7.9f; t += 0.03f) {
+          const Vector3 p = from + dir * t;
+          const bool inside = std::any_of(solids.begin(), solids.end(), [&](Collider* c) {
+            return (c->ClosestPoint(p) - p).sqrMagnitude() < 1e-8f;
+          });
+          if (!inside) continue;
+          ASSERT_TRUE(shortHit) << x << "," << y << " passes through a shape at " << t;
+          EXPECT_LE(near.distance, t + 0.05f) << x << "," << y;
+          break;
+        }
+        if (!shortHit) continue;
+        ++hits;
+        EXPECT_EQ(near.collider, far.collider) << x << "," << y;
+        // Bullet's cast against a convex shape lands anywhere within the shape's margin, and where
+        // depends on the ray's length.
+        EXPECT_NEAR(near.distance, far.distance, 0.03f) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(hits, 100) << "the rays meet the shapes";
 }
