@@ -274,9 +274,10 @@ void FishNPC::Update() {
   }
   pendingDt_ += Time::deltaTime();
   ++pendingFrames_;
-  // A wandering fish far off is a shape in the haze: it swims on one frame in two (fish take
-  // turns), twice as far, and a lake of fish costs half as much; near the diver every frame counts.
-  if (d > kNearSwim && (Time::frameCount() + probePhase_) % 2 != 0) return;
+  // A wandering fish far off is lost in the haze (the fog under water is whole at 20 m): it swims
+  // on one frame in three (fish take turns, and its looks ahead fall on frames it swims), three
+  // times as far; near the diver every frame counts.
+  if (d > kNearSwim && (Time::frameCount() + probePhase_) % kFarSwimEvery != 0) return;
   Move(pendingDt_, pendingFrames_);
   pendingDt_ = 0;
   pendingFrames_ = 0;

@@ -129,7 +129,7 @@ TEST_F(FishStage, AFishAtTheCeilingDoesNotSwimOnButSinksThreeCentimetresAFrame) 
   EXPECT_GE(fish->transform()->position().y, settled - 0.031f) << "sinking stops once below the ceiling's band";
 }
 
-TEST_F(FishStage, AFarWanderingFishSwimsEveryOtherFrameAsFarAsANearOne) {
+TEST_F(FishStage, AFarWanderingFishSwimsOneFrameInThreeAsFarAsANearOne) {
   const PassportPtr kind = AddKind({.alert = 1, .walk = 2});
   FishNPC* nearFish = Spawn(kind, Vector3(-10, 50, 0));
   FishNPC* farFish = Spawn(kind, Vector3(30, 50, 0));
@@ -152,7 +152,7 @@ TEST_F(FishStage, AFarWanderingFishSwimsEveryOtherFrameAsFarAsANearOne) {
     nearSwum = Vector3::Distance(nearFish->transform()->position(), near0);
     farSwum = Vector3::Distance(farFish->transform()->position(), far0);
   }
-  EXPECT_EQ(farStill, 3) << "one frame in two";
+  EXPECT_EQ(farStill, 4) << "two frames in three it waits";
   EXPECT_NEAR(farSwum, nearSwum, 0.02f) << "and as far over the same time";
 }
 
