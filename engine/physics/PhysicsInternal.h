@@ -118,12 +118,30 @@ class PhysicsDispatcher : public btCollisionDispatcher {
   const physics_detail::WorldImpl* impl_;
 };
 
+// Bullet's world, but its step leaves alone the boxes of scenery this world has never moved:
+// their boxes hold, and the broadphase settles them into its tree of things that stand still.
+// Everything that moves, including a static collider once it has been moved, is refreshed as
+// Bullet would.
+class PhysicsDynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  /// Marks on a static object whether this world has ever moved it.
+  static constexpr int kNeverMoved = 0, kMoved = 1;
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      if (o->isStaticObject() && o->getUserIndex2() == kNeverMoved) continue;
+      if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+    }
+  }
+};
+
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
   PhysicsDispatcher dispatcher{&config, this};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  PhysicsDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::vector<Collider*> colliders;  // registered standalone and compound colliders
   std::vector<Rigidbody*> bodies;

@@ -218,6 +218,7 @@ void PhysicsWorld::Register(Collider* c) {
   o->setCollisionShape(c->shape_.get());
   o->setUserPointer(c);
   o->setUserIndex(kColliderObject);
+  o->setUserIndex2(PhysicsDynamicsWorld::kNeverMoved);
   Vector3 center;
   Quaternion frame;
   c->WorldFrame(pos, rot, scale, center, frame);
@@ -424,6 +425,7 @@ void PhysicsWorld::PushPoses(bool forStep) {
     Quaternion frame;
     c->WorldFrame(pos, rot, scale, center, frame);
     c->object_->setWorldTransform(MakeTransform(center, frame));
+    c->object_->setUserIndex2(PhysicsDynamicsWorld::kMoved);
     impl_->world.updateSingleAabb(c->object_.get());
     staticMoved = staticMoved || c->object_->isStaticObject();
   }
