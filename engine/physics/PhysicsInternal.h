@@ -137,7 +137,28 @@ class PhysicsDynamicsWorld : public btDiscreteDynamicsWorld {
 };
 
 struct PhysicsWorld::Impl {
+  // Keeps out of the broadphase's pairs those the step would always turn away: a character meets
+  // only triggers and dynamic bodies in the step (it meets every other collider by its own sweeps),
+  // and a lake of fish would otherwise hold a pair of each fish with its own hull and the ground.
+  // Whether a collider is a trigger is fixed while it is registered: a change registers it again.
+  struct CharacterPairFilter : btOverlapFilterCallback {
+    static bool PlainCollider(const btCollisionObject* o) {
+      return o->getUserIndex() == physics_detail::kColliderObject && !static_cast<Collider*>(o->getUserPointer())->isTrigger();
+    }
+    static bool Character(const btCollisionObject* o) {
+      return o->getUserIndex() == physics_detail::kColliderObject && static_cast<Collider*>(o->getUserPointer())->isCharacter();
+    }
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+        return false;
+      const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+      const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+      return !((Character(a) && PlainCollider(b)) || (Character(b) && PlainCollider(a)));
+    }
+  };
+
   btDefaultCollisionConfiguration config;
+  CharacterPairFilter pairFilter;
   PhysicsDispatcher dispatcher{&config, this};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -105,6 +105,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   impl_->owner = this;
   for (auto& m : layerMasks_) m = 0xFFFFFFFFu;
   impl_->dispatcher.setNearCallback(&NearCallback);
+  impl_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&impl_->pairFilter);
   impl_->world.setGravity(ToBt(gravity_));
   // Every pose this world sets refreshes its object's box at once; Bullet needs to refresh only
   // the boxes of the bodies it moves itself.

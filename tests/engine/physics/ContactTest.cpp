@@ -117,6 +117,22 @@ TEST(PhysicsTriggers, ExitWhenEitherSideLeavesTheWorld) {
   }
 }
 
+TEST(PhysicsTriggers, AColliderTurnedIntoATriggerAroundACharacterIsEnteredAndTurnedBackLeft) {
+  Journal j;
+  TestEngine te;
+  CharacterController* cc = MakeCharacter("walker", {0, 0, 0});
+  AddLog(cc->gameObject(), j);
+  GameObject* zone = MakeBox("zone", {0, 1, 0}, {4, 4, 4});
+  te.Step(3);
+  EXPECT_TRUE(j.empty()) << "a solid box says nothing to a character inside it";
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  te.Step(3);
+  EXPECT_EQ(Count(j, "walker.TriggerEnter:zone"), 1);
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(false);
+  te.Step(3);
+  EXPECT_EQ(Count(j, "walker.TriggerExit:zone"), 1);
+}
+
 TEST(PhysicsContacts, BodyFallsUnderGravityAndRestsOnABox) {
   Journal j;
   TestEngine te;
