@@ -309,7 +309,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
   syncedRotation_ = t->rotation();
   syncedVersion_ = t->worldVersion();
   object_->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(end)));
-  ImplOf(*w).world.updateSingleAabb(object_.get());
+  ImplOf(*w).world.RefreshBox(object_.get());
 
   if (!hits.empty()) {
     Ref<CharacterController> self(this);

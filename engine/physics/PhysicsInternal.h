@@ -131,9 +131,20 @@ class PhysicsDynamicsWorld : public btDiscreteDynamicsWorld {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
       btCollisionObject* o = m_collisionObjects[i];
       if (o->isStaticObject() && o->getUserIndex2() == kNeverMoved) continue;
+      // Its box was refreshed by this world's own move since the last step.
+      if (o->getUserIndex3() == stamp_) continue;
       if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
     }
+    ++stamp_;
   }
+  /// Refreshes the box of an object this world has just moved; the coming step leaves it be.
+  void RefreshBox(btCollisionObject* o) {
+    updateSingleAabb(o);
+    o->setUserIndex3(stamp_);
+  }
+
+ private:
+  int stamp_ = 0;
 };
 
 struct PhysicsWorld::Impl {

@@ -427,7 +427,7 @@ void PhysicsWorld::PushPoses(bool forStep) {
     c->WorldFrame(pos, rot, scale, center, frame);
     c->object_->setWorldTransform(MakeTransform(center, frame));
     c->object_->setUserIndex2(PhysicsDynamicsWorld::kMoved);
-    impl_->world.updateSingleAabb(c->object_.get());
+    impl_->world.RefreshBox(c->object_.get());
     staticMoved = staticMoved || c->object_->isStaticObject();
   }
   if (staticMoved) WakeBodies();
