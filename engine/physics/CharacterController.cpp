@@ -1,5 +1,8 @@
 #include "engine/physics/CharacterController.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -60,6 +63,24 @@ struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
     return m_closestHitFraction;
   }
 };
+
+// The capsule's cast against a convex shape, as Bullet's own query makes it but with the plain
+// GJK cast: the capsule's moves are short and straight, and the query's continuous cast costs
+// several times as much for the same first contact.
+void CastConvex(const btConvexShape& capsule, const btTransform& from, const btTransform& to, const btCollisionObject& o,
+                CharacterSweep& cb) {
+  btVoronoiSimplexSolver simplex;
+  btGjkConvexCast cast(&capsule, static_cast<const btConvexShape*>(o.getCollisionShape()), &simplex);
+  btConvexCast::CastResult result;
+  result.m_fraction = cb.m_closestHitFraction;
+  result.m_allowedPenetration = 0;
+  const btTransform& at = o.getWorldTransform();
+  if (!cast.calcTimeOfImpact(from, to, at, at, result)) return;
+  if (result.m_normal.length2() <= btScalar(0.0001) || result.m_fraction >= cb.m_closestHitFraction) return;
+  result.m_normal.normalize();
+  btCollisionWorld::LocalConvexResult hit(&o, nullptr, result.m_normal, result.m_hitPoint, result.m_fraction);
+  cb.addSingleResult(hit, true);
+}
 
 }  // namespace
 
@@ -164,8 +185,12 @@ bool CharacterController::Sweep(Vector3 from, Vector3 to, SweepHit& hit) const {
   const btVector3 a = ToBt(from), b = ToBt(to);
   for (btCollisionObject* o : found) {
     if (!cb.needsCollision(o->getBroadphaseHandle()) || !SegmentMayReach(o, a, b, reach)) continue;
-    btCollisionWorld::objectQuerySingle(sweepShape_.get(), fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(),
-                                        cb, 0);
+    if (o->getCollisionShape()->isConvex()) {
+      CastConvex(*sweepShape_, fromT, toT, *o, cb);
+    } else {
+      btCollisionWorld::objectQuerySingle(sweepShape_.get(), fromT, toT, o, o->getCollisionShape(),
+                                          o->getWorldTransform(), cb, 0);
+    }
   }
   if (!terrains.empty()) {
     // The capsule as a stack of spheres no further apart than their radius: ground and slopes meet
