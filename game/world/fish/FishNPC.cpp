@@ -274,9 +274,9 @@ void FishNPC::Update() {
   }
   pendingDt_ += Time::deltaTime();
   ++pendingFrames_;
-  // A wandering fish far off is lost in the haze (the fog under water is whole at 20 m): it swims
-  // on one frame in three (fish take turns, and its looks ahead fall on frames it swims), three
-  // times as far; near the diver every frame counts.
+  // A wandering fish far off is out of sight (the fog under water is whole 20 m from the diver's
+  // eyes, which are 1.5 m above him): it swims on one frame in three (fish take turns, and its looks
+  // ahead fall on frames it swims), three times as far; within sight every frame counts.
   if (d > kNearSwim && (Time::frameCount() + probePhase_) % kFarSwimEvery != 0) return;
   Move(pendingDt_, pendingFrames_);
   pendingDt_ = 0;

@@ -97,8 +97,9 @@ class FishNPC : public Component, public IFishTarget {
   void Rest(bool rest);
   static constexpr int kProbeEvery = 6;
   static constexpr int kFlightEvery = 3;
-  /// Beyond this distance from the diver a wandering fish moves on one frame in kFarSwimEvery.
-  static constexpr float kNearSwim = 25;
+  /// Beyond this distance from the diver a wandering fish is hidden by the fog and moves on one
+  /// frame in kFarSwimEvery.
+  static constexpr float kNearSwim = 22;
   static constexpr int kFarSwimEvery = 3;
   static_assert(kProbeEvery % kFarSwimEvery == 0, "a distant fish looks ahead on frames it swims");
   Collider* hitCollider_ = nullptr;
