@@ -218,6 +218,7 @@ bool FishNPC::Alarmed(float d) const {
 
 void FishNPC::Update() {
   swimming_ = false;
+  outOfSight_ = false;
   if (!isInit || isDead()) return;
   if (_fishState == FishState::Attacking) {
     swimming_ = true;  // its attack moves it, wherever the diver is, so its body must be in the world
@@ -241,6 +242,7 @@ void FishNPC::Update() {
   }
   Rest(false);
   swimming_ = true;
+  outOfSight_ = d > kNearSwim;
   if (noTarget && _fishState == FishState::FindTarget && Time::frameCount() % 30 == 0) SetState(FishState::FindTarget);
 
   if (Alarmed(d)) {

@@ -77,6 +77,8 @@ class FishNPC : public Component, public IFishTarget {
   bool isDead() const { return passport && passport->eqSer.isDead; }
   /// Whether the fish swims this frame: alive, started, and near enough to the diver.
   bool isSwimming() const { return swimming_; }
+  /// Swimming, but too far off for the diver to see through the fog.
+  bool isOutOfSight() const { return outOfSight_; }
 
   // What the speargun sees.
   PassportPtr FishPassport() const override { return passport; }
@@ -105,6 +107,7 @@ class FishNPC : public Component, public IFishTarget {
   Collider* hitCollider_ = nullptr;
   int probePhase_ = 0;
   bool swimming_ = false;
+  bool outOfSight_ = false;
   bool obstacleAhead_ = false;
   /// The fish was alarmed on the frame before.
   bool fleeing_ = false;

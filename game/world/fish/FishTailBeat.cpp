@@ -21,5 +21,8 @@ void FishTailBeat::Update() {
   const float pace = animator_ ? animator_->speed() : 1.0f;
   phase += Time::deltaTime() * (4.0f + 2.5f * speed) * pace;
   if (phase > 6.2831853f) phase -= 6.2831853f;
+  // Nobody sees the tail of a fish lost in the fog: it beats on unseen and shows where it has got
+  // to when the fish comes back into sight.
+  if (fish_ && fish_->isOutOfSight()) return;
   tail->SetLocalRotation(Quaternion::Euler(0, std::sin(phase) * amplitude, 0));
 }

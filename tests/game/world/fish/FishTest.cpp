@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/world/fish/FishBoss.h"
+#include "game/world/fish/FishTailBeat.h"
 #include "game/world/fish/HealthBar.h"
 #include "tests/game/world/fish/FishStage.h"
 
@@ -154,6 +155,17 @@ TEST_F(FishStage, AFarWanderingFishSwimsOneFrameInThreeAsFarAsANearOne) {
   }
   EXPECT_EQ(farStill, 4) << "two frames in three it waits";
   EXPECT_NEAR(farSwum, nearSwum, 0.02f) << "and as far over the same time";
+
+  // Its tail beats on unseen and shows where it has got to once the fish is in sight again.
+  Transform* farTail = farFish->GetComponent<FishTailBeat>()->tail;
+  Transform* nearTail = nearFish->GetComponent<FishTailBeat>()->tail;
+  const Quaternion farBefore = farTail->localRotation(), nearBefore = nearTail->localRotation();
+  te_.Step(2);
+  EXPECT_EQ(farTail->localRotation(), farBefore);
+  EXPECT_NE(nearTail->localRotation(), nearBefore);
+  PlaceDiver(farFish->transform()->position() + Vector3(0, 0, -15));
+  te_.Step(2);
+  EXPECT_NE(farTail->localRotation(), farBefore);
 }
 
 TEST_F(FishStage, WanderPointsLieAboveTheFloorAndNeverBelowTheStartHeight) {
