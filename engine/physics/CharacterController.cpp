@@ -168,18 +168,9 @@ bool CharacterController::Sweep(Vector3 from, Vector3 to, SweepHit& hit) const {
   // A lake of fish sweeps hundreds of times a frame: the lists are kept from one sweep to the next.
   static thread_local std::vector<btCollisionObject*> found;
   static thread_local std::vector<TerrainCollider*> terrains;
-  found.clear();
   terrains.clear();
   cb.terrains = &terrains;
-  struct Candidates : btBroadphaseAabbCallback {
-    std::vector<btCollisionObject*>* list;
-    bool process(const btBroadphaseProxy* proxy) override {
-      list->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
-      return true;
-    }
-  } candidates;
-  candidates.list = &found;
-  ImplOf(*w).world.getBroadphase()->aabbTest(mn, mx, candidates);
+  ObjectsInBox(*ImplOf(*w).world.getBroadphase(), mn, mx, found);
   // The capsule lies within this reach of its centre, whichever way a shape's frame turns it.
   const btScalar reach = sweepRadius_ + sweepHalfHeight_ + kContactOffset;
   const btVector3 a = ToBt(from), b = ToBt(to);

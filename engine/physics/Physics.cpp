@@ -156,16 +156,7 @@ bool RunRay(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t 
     mn.setMin(to);
     mx.setMax(to);
     static thread_local std::vector<btCollisionObject*> found;
-    found.clear();
-    struct Candidates : btBroadphaseAabbCallback {
-      std::vector<btCollisionObject*>* list;
-      bool process(const btBroadphaseProxy* proxy) override {
-        list->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return true;
-      }
-    } candidates;
-    candidates.list = &found;
-    ImplOf(*w).world.getBroadphase()->aabbTest(mn, mx, candidates);
+    ObjectsInBox(*ImplOf(*w).world.getBroadphase(), mn, mx, found);
     const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
     for (btCollisionObject* o : found) {
       if (ray.m_closestHitFraction == 0) break;

@@ -79,6 +79,21 @@ inline bool SegmentMayReach(const btCollisionObject* o, const btVector3& a, cons
   return true;
 }
 
+/// Every Bullet object whose broadphase box meets the box from mn to mx, into out (cleared first).
+inline void ObjectsInBox(btBroadphaseInterface& broadphase, const btVector3& mn, const btVector3& mx,
+                         std::vector<btCollisionObject*>& out) {
+  struct Collector : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*>* list = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+      list->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+  } collector;
+  out.clear();
+  collector.list = &out;
+  broadphase.aabbTest(mn, mx, collector);
+}
+
 /// How a pair of colliders is touching after a step.
 struct Touch {
   Collider* a = nullptr;
