@@ -107,8 +107,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   impl_->dispatcher.setNearCallback(&NearCallback);
   impl_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&impl_->pairFilter);
   impl_->world.setGravity(ToBt(gravity_));
-  // Every pose this world sets refreshes its object's box at once; Bullet needs to refresh only
-  // the boxes of the bodies it moves itself.
+  // Sleeping bodies keep their boxes through the step, as Bullet's own option has it.
   impl_->world.setForceUpdateAllAabbs(false);
   // Boxes of moving objects reach ahead of them by half their size, so a fish swimming through the
   // tree is refitted every few frames rather than every frame.

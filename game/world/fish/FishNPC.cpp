@@ -261,9 +261,7 @@ void FishNPC::Update() {
     }
     fleeing_ = true;
     fishSpeed = runspeed;
-    Move(Time::deltaTime() + pendingDt_, 1 + pendingFrames_);
-    pendingDt_ = 0;
-    pendingFrames_ = 0;
+    SwimOwedAndThisFrame();
     return;
   }
   fleeing_ = false;
@@ -274,13 +272,19 @@ void FishNPC::Update() {
     pendingFrames_ = 0;
     return;
   }
-  pendingDt_ += Time::deltaTime();
-  ++pendingFrames_;
   // A wandering fish far off is out of sight (the fog under water is whole 20 m from the diver's
   // eyes, which are 1.5 m above him): it swims on one frame in three (fish take turns, and its looks
   // ahead fall on frames it swims), three times as far; within sight every frame counts.
-  if (d > kNearSwim && (Time::frameCount() + probePhase_) % kFarSwimEvery != 0) return;
-  Move(pendingDt_, pendingFrames_);
+  if (outOfSight_ && (Time::frameCount() + probePhase_) % kFarSwimEvery != 0) {
+    pendingDt_ += Time::deltaTime();
+    ++pendingFrames_;
+    return;
+  }
+  SwimOwedAndThisFrame();
+}
+
+void FishNPC::SwimOwedAndThisFrame() {
+  Move(pendingDt_ + Time::deltaTime(), pendingFrames_ + 1);
   pendingDt_ = 0;
   pendingFrames_ = 0;
 }

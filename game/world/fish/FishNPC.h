@@ -94,6 +94,8 @@ class FishNPC : public Component, public IFishTarget {
  private:
   /// Swims for the time given, which spans the number of frames given.
   void Move(float dt, int frames);
+  /// Swims this frame and the frames a distant fish has waited since it last swam.
+  void SwimOwedAndThisFrame();
   bool Alarmed(float distance) const;
   /// Takes the fish's body and hit hull out of the physics world, or puts them back.
   void Rest(bool rest);
